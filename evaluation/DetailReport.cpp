@@ -1,0 +1,48 @@
+#include "DetailReport.h"
+
+#include "ReportLines.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+DetailReport::~DetailReport()
+{
+    close();
+}
+
+int DetailReport::open(const QString &fileName)
+{
+    close();
+    errno = 0;
+    m_file = std::fopen(QFile::encodeName(fileName).constData(), "wb");
+    if (!m_file)
+        return errno != 0 ? errno : EIO;
+    m_fileName = fileName;
+    return 0;
+}
+
+int DetailReport::writeLine(const QString &line)
+{
+    if (!m_file)
+        return EBADF;
+    const QByteArray bytes = reportLineBytes(line);
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_file) != std::size_t(bytes.size())
+        || std::fflush(m_file) != 0) {
+        const int error = errno != 0 ? errno : EIO;
+        std::clearerr(m_file);
+        return error;
+    }
+    return 0;
+}
+
+int DetailReport::close()
+{
+    if (!m_file)
+        return 0;
+    errno = 0;
+    const int result = std::fclose(m_file);
+    m_file = nullptr;
+    return result == 0 ? 0 : (errno != 0 ? errno : EIO);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class QApplication;
+
+namespace ApplicationSetup {
+
+// Before QApplication exists: on a desktop platform without a display, prints one
+// clear line and returns false instead of letting Qt abort.
+bool displayAvailable(const char *programName);
+
+// German everywhere, whatever the system locale: Qt's own German texts for standard
+// buttons and dialogs, German number formats, and the fonts the windows are laid out for.
+void configure(QApplication &app);
+
+} // namespace ApplicationSetup

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "AnswerRecord.h"
+
+#include <QChar>
+#include <QString>
+
+// The fixed content of the check and its answer key. Chapters are numbered 1-6,
+// questions 1-Q within a chapter, options 1-N within a chapter (question q owns
+// options 4q-3 to 4q, letters a to d). Slots are record offsets (41-388).
+class QuestionCatalogue
+{
+public:
+    static constexpr int ChapterCount = 6;
+    static constexpr int OptionsPerQuestion = 4;
+
+    static QString chapterTitle(int chapter);   // button captions: "PM-SW-Werkzeuge"
+    static QString windowCaption(int chapter);  // "Wiederholungsfragen zu Kapitel 1: ..."
+    static QString chartLabel(int chapter);     // "Start", "Planung", ...
+    static QString reportHeading(int chapter);  // "Fragen zu Kapitel 1: ..."
+    static int questionCount(int chapter);
+    static int optionCount(int chapter);
+    static int firstSlot(int chapter);
+
+    static QString quizCaption(int chapter, int question);
+    static QString reviewCaption(int chapter, int question);
+
+    // Option numbers from their question and letter index (0 = a ... 3 = d), and back.
+    static int optionNumber(int question, int letterIndex) { return 4 * (question - 1) + letterIndex + 1; }
+    static int optionQuestion(int option) { return (option + 3) / 4; }
+    static int optionLetterIndex(int option) { return (option - 1) % 4; }
+    static QChar optionLetter(int option) { return QChar(u'a' + optionLetterIndex(option)); }
+
+    static QString optionCaption(int chapter, int option);
+    static int optionSlot(int chapter, int option) { return firstSlot(chapter) + option - 1; }
+    static bool CorrectState(int chapter, int option);
+
+    // Right when the tick state (slot non-zero) equals the option's CorrectState.
+    static bool isAnsweredRight(int chapter, int option, const TAnswerRecord &record);
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Single-byte Windows-1252 text, the way the detail report stores it. A character the
+// code page cannot hold becomes '?'.
+QByteArray toWindows1252(const QString &text);

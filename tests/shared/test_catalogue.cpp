@@ -1,0 +1,206 @@
+#include "QuestionCatalogue.h"
+#include "TextRules.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+bool hasBlankRun(const QString &text)
+{
+    return text.contains(QStringLiteral("  "));
+}
+
+QString keyOf(int chapter, int question)
+{
+    QString key;
+    for (int letter = 0; letter < 4; ++letter) {
+        const int option = QuestionCatalogue::optionNumber(question, letter);
+        if (QuestionCatalogue::CorrectState(chapter, option))
+            key += QuestionCatalogue::optionLetter(option);
+    }
+    return key;
+}
+
+QStringList optionsOf(int chapter, int question)
+{
+    QStringList options;
+    for (int letter = 0; letter < 4; ++letter)
+        options << QuestionCatalogue::optionCaption(chapter, QuestionCatalogue::optionNumber(question, letter));
+    return options;
+}
+
+} // namespace
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void chapterTable()
+    {
+        const int questions[] = {10, 37, 13, 20, 5, 2};
+        const int firstSlots[] = {41, 81, 229, 281, 361, 381};
+        int nextSlot = 41;
+        for (int c = 1; c <= 6; ++c) {
+            QCOMPARE(QuestionCatalogue::questionCount(c), questions[c - 1]);
+            QCOMPARE(QuestionCatalogue::optionCount(c), 4 * questions[c - 1]);
+            QCOMPARE(QuestionCatalogue::firstSlot(c), firstSlots[c - 1]);
+            for (int k = 1; k <= QuestionCatalogue::optionCount(c); ++k)
+                QCOMPARE(QuestionCatalogue::optionSlot(c, k), nextSlot++);
+        }
+        QCOMPARE(nextSlot, 389);
+
+        QCOMPARE(QuestionCatalogue::chapterTitle(6), QStringLiteral("PM-SW-Werkzeuge"));
+        QCOMPARE(QuestionCatalogue::windowCaption(1),
+                 QStringLiteral("Wiederholungsfragen zu Kapitel 1: Über- und Einblick"));
+        QCOMPARE(QuestionCatalogue::windowCaption(6),
+                 QStringLiteral("Wiederholungsfragen zu Kapitel 6: PM-Software-Werkzeuge"));
+        QCOMPARE(QuestionCatalogue::reportHeading(6), QStringLiteral("Fragen zu Kapitel 6: PM-Software-Werkzeuge"));
+        const QStringList labels{QStringLiteral("Über- und Einblick"), QStringLiteral("Start"),
+                                 QStringLiteral("Planung"), QStringLiteral("Steuerung"),
+                                 QStringLiteral("Abschluss"), QStringLiteral("PM-SW-Werkzeuge")};
+        const QStringList titles{QStringLiteral("Über- und Einblick"), QStringLiteral("Projektstart"),
+                                 QStringLiteral("Projektplanung"), QStringLiteral("Projektsteuerung"),
+                                 QStringLiteral("Projektabschluss"), QStringLiteral("PM-SW-Werkzeuge")};
+        for (int c = 1; c <= 6; ++c) {
+            QCOMPARE(QuestionCatalogue::chartLabel(c), labels[c - 1]);
+            QCOMPARE(QuestionCatalogue::chapterTitle(c), titles[c - 1]);
+        }
+    }
+
+    void optionNumbering()
+    {
+        QCOMPARE(QuestionCatalogue::optionQuestion(1), 1);
+        QCOMPARE(QuestionCatalogue::optionQuestion(4), 1);
+        QCOMPARE(QuestionCatalogue::optionQuestion(5), 2);
+        QCOMPARE(QuestionCatalogue::optionQuestion(148), 37);
+        QCOMPARE(QuestionCatalogue::optionLetter(7), QChar(u'c'));
+        QCOMPARE(QuestionCatalogue::optionNumber(37, 3), 148);
+    }
+
+    void answerKey()
+    {
+        const QStringList keys[] = {
+            QStringLiteral("acd bc c bcd abcd abcd acd abcd bc abcd").split(u' '),
+            QStringLiteral("ac b bcd bcd b c a d b abd ac a bc bcd a b d a a abcd bc ab abcd abd ab "
+                           "a c c b b ac abcd abc c ad a abcd").split(u' '),
+            QStringLiteral("ac ab ad b abcd acd a ab cd c abcd abcd bd").split(u' '),
+            QStringLiteral("c a abcd b a c a a c abcd abcd ab abcd abcd acd cd abcd bc bd bcd").split(u' '),
+            QStringLiteral("abc cd acd bc abc").split(u' '),
+            QStringLiteral("abcd abc").split(u' '),
+        };
+        const int trueCounts[] = {30, 69, 30, 46, 13, 7};
+        int perSize[5] = {};
+        for (int c = 1; c <= 6; ++c) {
+            int trues = 0;
+            for (int q = 1; q <= QuestionCatalogue::questionCount(c); ++q) {
+                const QString key = keyOf(c, q);
+                QCOMPARE(key, keys[c - 1][q - 1]);
+                trues += int(key.size());
+                ++perSize[key.size()];
+            }
+            QCOMPARE(trues, trueCounts[c - 1]);
+        }
+        QCOMPARE(perSize[0], 0);
+        QCOMPARE(perSize[1], 31);
+        QCOMPARE(perSize[2], 22);
+        QCOMPARE(perSize[3], 16);
+        QCOMPARE(perSize[4], 18);
+    }
+
+    void quotedTexts()
+    {
+        const QString firstQuestions[][6] = {
+            {QStringLiteral("1. Was haben Projekte gemeinsam?"), QStringLiteral("Interdisziplinäres Arbeiten"),
+             QStringLiteral("Lange Durchlaufzeiten, z.B. über 6 Monate"),
+             QStringLiteral("Personifizierte Verantwortung"),
+             QStringLiteral("Gewisse Komplexität und Neuigkeitscharakter")},
+            {QStringLiteral("1. Was ist ein Lastenheft?"), QStringLiteral("Anforderungssammlung"),
+             QStringLiteral("Lösungsvorschläge"), QStringLiteral("Kundenwünsche"),
+             QStringLiteral("Machbarkeitsstudie")},
+            {QStringLiteral("1. Welchen Zweck verfolgt eine Projektplanung?"), QStringLiteral("Überblick schaffen"),
+             QStringLiteral("Management beruhigen"), QStringLiteral("Basis der Kontrolle"),
+             QStringLiteral("Arbeit zu erzeugen")},
+            {QStringLiteral("1. Was ist eine Abweichung?"), QStringLiteral("Eine Zielmodifikation"),
+             QStringLiteral("Ein Problem"), QStringLiteral("Die Differenz zwischen SOLL und IST"),
+             QStringLiteral("Eine Beschwerde")},
+            {QStringLiteral("1. Was geschieht bei der Abnahme im Projekt?"),
+             QStringLiteral("Technische Funktionserfüllung"), QStringLiteral("Gefahrenübergang"),
+             QStringLiteral("Dokumentationsübergabe"), QStringLiteral("Rechnungsstellung")},
+            {QStringLiteral("1. Beschreiben Sie einen modernen DV-Arbeitsplatz       einer Projektleitung"),
+             QStringLiteral("Büro-Software"), QStringLiteral("Kommunikations-Software"),
+             QStringLiteral("Zeitplan-Software"), QStringLiteral("PM-Software")},
+        };
+        for (int c = 1; c <= 6; ++c) {
+            QCOMPARE(QuestionCatalogue::quizCaption(c, 1), firstQuestions[c - 1][0]);
+            QCOMPARE(QuestionCatalogue::reviewCaption(c, 1), firstQuestions[c - 1][0]);
+            for (int letter = 0; letter < 4; ++letter)
+                QCOMPARE(QuestionCatalogue::optionCaption(c, letter + 1), firstQuestions[c - 1][letter + 1]);
+        }
+        QCOMPARE(QuestionCatalogue::quizCaption(1, 5),
+                 QStringLiteral("5. Was sind die Erfolgsfaktoren für Projektarbeit      aus der Praxis?"));
+        QCOMPARE(QuestionCatalogue::quizCaption(6, 2),
+                 QStringLiteral("2. Wie sollte die Ablage des Projektes gegliedert sein?"));
+        QCOMPARE(QuestionCatalogue::quizCaption(2, 36),
+                 QStringLiteral("36. Wie zeigen Sie den Zusammenhang zwischen") + QString(16, u' ')
+                     + QStringLiteral("Pflichtenheft und Projektergebnisstruktur auf?"));
+        QCOMPARE(QuestionCatalogue::reviewCaption(2, 36),
+                 QStringLiteral("36. Wie zeigen Sie den Zusammenhang") + QString(20, u' ')
+                     + QStringLiteral("zwischen Pflichtenheft und Projekt-") + QString(22, u' ')
+                     + QStringLiteral("ergebnisstruktur auf?"));
+    }
+
+    void sharedOptionSets()
+    {
+        const QStringList models{QStringLiteral("Frustrationsmodell"), QStringLiteral("Unternehmermodell"),
+                                 QStringLiteral("Burghofmodell"),
+                                 QStringLiteral("Fruchtbares oder furchtbares Modell")};
+        const QString modelKeys[] = {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a"),
+                                     QStringLiteral("d")};
+        for (int q = 5; q <= 8; ++q) {
+            QCOMPARE(optionsOf(2, q), models);
+            QCOMPARE(keyOf(2, q), modelKeys[q - 5]);
+        }
+        QCOMPARE(optionsOf(4, 2), optionsOf(4, 1));
+    }
+
+    void captionRules()
+    {
+        const QSet<QPair<int, int>> differing{{2, 21}, {2, 30}, {2, 34}, {2, 36}, {3, 7},
+                                              {4, 20}, {5, 2},  {5, 3},  {5, 4},  {5, 5}};
+        int quizRuns = 0;
+        int reviewRuns = 0;
+        QSet<QString> questionTexts;
+        for (int c = 1; c <= 6; ++c) {
+            for (int q = 1; q <= QuestionCatalogue::questionCount(c); ++q) {
+                const QString quiz = QuestionCatalogue::quizCaption(c, q);
+                const QString review = QuestionCatalogue::reviewCaption(c, q);
+                const QString number = QString::number(q) + QStringLiteral(". ");
+                QVERIFY2(quiz.startsWith(number) && review.startsWith(number), qPrintable(quiz));
+                QVERIFY2(quiz.trimmed() == quiz && review.trimmed() == review, qPrintable(quiz));
+                quizRuns += hasBlankRun(quiz);
+                reviewRuns += hasBlankRun(review);
+                QCOMPARE(quiz != review, differing.contains({c, q}));
+                if (quiz != review && !(c == 2 && q == 36))
+                    QCOMPARE(CollapseSpaces(quiz), CollapseSpaces(review));
+
+                const QString text = CollapseSpaces(quiz).section(u' ', 1);
+                QVERIFY2(!questionTexts.contains(text), qPrintable(quiz));
+                questionTexts.insert(text);
+
+                const QStringList options = optionsOf(c, q);
+                QCOMPARE(QSet<QString>(options.begin(), options.end()).size(), 4);
+                for (const QString &option : options)
+                    QVERIFY2(!option.isEmpty() && !hasBlankRun(option) && option.trimmed() == option,
+                             qPrintable(option));
+            }
+        }
+        QCOMPARE(quizRuns, 33);
+        QCOMPARE(reviewRuns, 35);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
