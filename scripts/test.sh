@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test.
+# Installs what is needed, builds, and runs every test: once in the normal build, once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh"
+
+build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
-ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure --timeout 300
+ctest --test-dir "$build" --output-on-failure --timeout 300
+
+if [ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 ]; then
+    sanitized="${SANITIZER_BUILD_DIR:-$root/build-sanitize}"
+    BUILD_DIR="$sanitized" BUILD_TYPE=Debug "$root/scripts/build.sh" -DQUORVEL_SANITIZE=ON
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        ctest --test-dir "$sanitized" --output-on-failure --timeout 600
+fi
