@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QChartView>
+#include <QList>
+#include <QStringList>
+
+class BarMark;
+class QBarCategoryAxis;
+class QBarSeries;
+class QBarSet;
+class QGraphicsSimpleTextItem;
+class QValueAxis;
+
+// The result chart of the evaluation: one navy bar per chapter on a fixed 0-100 % scale,
+// the chapter's label under its bar and again in a mark above it, a title and a foot line
+// on a cream panel. It starts without bars; the window adds them in chapter order.
+class ResultChart : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit ResultChart(QWidget *parent = nullptr);
+
+    // Appends one bar after those already there.
+    void addBar(qreal value, const QString &label);
+
+    QList<qreal> values() const;
+    QStringList labels() const;
+    QStringList markTexts() const;
+    QList<QRectF> markBoxes() const; // scene coordinates
+    QString footText() const;
+    QBarSeries *series() const { return m_series; }
+    QValueAxis *valueAxis() const { return m_valueAxis; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layOut();
+    void placeMarks();
+
+    QBarSeries *m_series;
+    QBarSet *m_bars;
+    QBarCategoryAxis *m_labelAxis;
+    QValueAxis *m_valueAxis;
+    QGraphicsSimpleTextItem *m_foot;
+    QList<BarMark *> m_marks;
+};

@@ -1,0 +1,143 @@
+#include "Tquorvelauswfrm.h"
+
+#include "AnswerFile.h"
+#include "Branding.h"
+#include "DetailEvaluation.h"
+#include "Dialogs.h"
+#include "EvaluationState.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "QuestionCatalogue.h"
+#include "ResultChart.h"
+#include "Snapshot.h"
+#include "TextRules.h"
+#include "WindowGeometry.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr quint16 RowsLeftOff = 100; // the button row and the footer stay out of the picture
+
+QPushButton *addButton(QWidget *parent, const char *name, const QString &caption,
+                       const QString &accessibleName, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setAccessibleName(accessibleName);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+Tquorvelauswfrm::Tquorvelauswfrm(EvaluationState &state, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("quorvelauswfrm"));
+    setWindowTitle(QStringLiteral("Quorvel Tarnik: Auswertung"));
+    setFont(Fonts::windowFont());
+
+    button_ende = addButton(this, "button_ende", QStringLiteral("S&chließen"), QStringLiteral("Schließen"),
+                            QRect(480, 520, 113, 33));
+    button_ende->setIcon(Pictures::doorIcon());
+
+    Chart1 = new ResultChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setGeometry(8, 8, 761, 497);
+
+    detail = addButton(this, "detail", QStringLiteral("&Einzelauswertung"), QStringLiteral("Einzelauswertung"),
+                       QRect(320, 520, 113, 33));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(672, 512, 81, 41);
+    Image1->hide();
+
+    Label3 = new QLabel(Branding::publisherNotice(), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(24, 569, 753, 15);
+    Label3->setFont(Fonts::arial(12));
+
+    setTabOrder(button_ende, Chart1);
+    setTabOrder(Chart1, detail);
+    button_ende->setFocus();
+
+    connect(button_ende, &QPushButton::clicked, this, &Tquorvelauswfrm::button_endeClick);
+    connect(detail, &QPushButton::clicked, this, &Tquorvelauswfrm::detailClick);
+
+    WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter(QSize(808, 619)));
+    FormCreate();
+}
+
+void Tquorvelauswfrm::FormCreate()
+{
+    m_state.FirstActivation = true;
+}
+
+void Tquorvelauswfrm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The flow shows modal dialogs; it runs once the activation has been handled.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_state.FirstActivation)
+        QMetaObject::invokeMethod(this, &Tquorvelauswfrm::FormActivate, Qt::QueuedConnection);
+}
+
+void Tquorvelauswfrm::FormActivate()
+{
+    if (!m_state.FirstActivation)
+        return;
+    m_state.FirstActivation = false;
+    m_state.SavePicture = false;
+
+    const QString fileName = Dialogs::openFileName(this, QStringLiteral("Quorvel.dat"));
+    if (fileName.isEmpty()) {
+        close();
+        return;
+    }
+    m_state.AnswerFileName = fileName;
+    if (readAnswerFile(fileName, m_state.record) != AnswerFileResult::Ok) {
+        Dialogs::message(this, QStringLiteral("Datei lässt sich nicht öffnen"));
+        close();
+        return;
+    }
+
+    if (Dialogs::confirm(this, QStringLiteral("Soll die Grafik abgespeichert werden?"), false)
+        == Dialogs::Answer::Yes)
+        m_state.SavePicture = true;
+
+    m_state.scores.scoreCompletedChapters(m_state.record);
+    fillChart();
+}
+
+void Tquorvelauswfrm::fillChart()
+{
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
+        Chart1->addBar(qreal(m_state.scores.ChapterPercent(chapter)), QuestionCatalogue::chartLabel(chapter));
+}
+
+void Tquorvelauswfrm::button_endeClick()
+{
+    if (m_state.SavePicture) {
+        const QString pictureName = pictureFileName(m_state.AnswerFileName);
+        QImage bitmap;
+        CaptureForegroundWindow(bitmap, RowsLeftOff, this);
+        Image1->setPixmap(QPixmap::fromImage(bitmap));
+        // An answer file named "...jpg" would be its own picture; writing it would destroy
+        // the answers, so that name is refused like any other that cannot be created.
+        if (pictureName == m_state.AnswerFileName || !writeSnapshotPicture(bitmap, pictureName)) {
+            Dialogs::error(this, QStringLiteral("Datei %1 kann nicht erstellt werden.")
+                                     .arg(QDir::toNativeSeparators(pictureName)));
+            return;
+        }
+    }
+    close();
+}
+
+void Tquorvelauswfrm::detailClick()
+{
+    runDetailEvaluation(this, m_state);
+    button_ende->setFocus();
+}
