@@ -1,0 +1,178 @@
+#include "ChapterQuestionnaire.h"
+
+#include "ChapterLayout.h"
+#include "ChapterScrollArea.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "QuestionCatalogue.h"
+#include "QuizState.h"
+#include "TextRules.h"
+#include "WindowGeometry.h"
+#include "WindowParts.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ChapterQuestionnaire::ChapterQuestionnaire(int chapter, QuizState &state, QWidget *parent)
+    : QDialog(parent), m_chapter(chapter), m_state(state)
+{
+    const ChapterLayout &layout = ChapterLayout::forChapter(chapter);
+    setObjectName(QStringLiteral("quorvel%1frm").arg(chapter));
+    setWindowTitle(QuestionCatalogue::windowCaption(chapter));
+    WindowParts::setWindowLook(this);
+
+    QWidget *content = this;
+    if (layout.scrolls()) {
+        content = new QWidget;
+        content->setObjectName(QStringLiteral("ScrolledContent"));
+        content->setFixedSize(layout.contentSize());
+        m_scrollArea = new ChapterScrollArea(content, this);
+        auto *frame = new QVBoxLayout(this);
+        frame->setContentsMargins(0, 0, 0, 0);
+        frame->addWidget(m_scrollArea);
+    }
+    build(content, layout);
+
+    if (layout.fixedSize)
+        setFixedSize(layout.clientSize);
+    WindowGeometry::setClientSizeCentred(this, layout.clientSize);
+}
+
+void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
+{
+    for (const ChapterLayout::Column &column : layout.columns)
+        for (std::size_t i = 0; i < column.captionTops.size(); ++i) {
+            const int question = column.firstQuestion + int(i);
+            addQuestion(content, question, column.captionXOf(question), column.captionRight,
+                        column.captionTops[i]);
+        }
+    Q_ASSERT(int(m_boxes.size()) == QuestionCatalogue::optionCount(m_chapter));
+
+    Pictures::addLogo(content, QRect(layout.picture, ChapterLayout::PictureSize));
+
+    auto *confirm = new QPushButton(Pictures::okIcon(), layout.confirmCaption, content);
+    confirm->setObjectName(QStringLiteral("BitBtn1"));
+    confirm->setAccessibleName(QStringLiteral("Alle Fragen beantwortet"));
+    confirm->setIconSize(QSize(18, 18));
+    confirm->setGeometry(QRect(layout.confirmButton, layout.buttonSize));
+    connect(confirm, &QPushButton::clicked, this, &ChapterQuestionnaire::BitBtn1Click);
+
+    auto *cancel = m_cancelButton = new QPushButton(Pictures::cancelIcon(), QStringLiteral("&Abbrechen"), content);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setAccessibleName(QStringLiteral("Abbrechen"));
+    cancel->setGeometry(QRect(layout.cancelButton, layout.buttonSize));
+    connect(cancel, &QPushButton::clicked, this, &ChapterQuestionnaire::BitBtn2Click);
+
+    WindowParts::addFooter(content, layout.footer, QStringLiteral("Footer"));
+
+    // Options a to d of every question in turn, then confirm, then cancel.
+    for (std::size_t i = 1; i < m_boxes.size(); ++i)
+        setTabOrder(m_boxes[i - 1], m_boxes[i]);
+    setTabOrder(m_boxes.back(), confirm);
+    setTabOrder(confirm, cancel);
+}
+
+void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int captionX,
+                                       int captionRight, int top)
+{
+    const QString caption = QuestionCatalogue::quizCaption(m_chapter, question);
+    auto *label = new QLabel(captionForDisplay(caption), content);
+    label->setObjectName(QStringLiteral("Label%1").arg(question));
+    label->setFont(Fonts::questionFont());
+    label->setWordWrap(true);
+    const int width = captionRight - captionX;
+    label->setGeometry(captionX, top, width, label->heightForWidth(width));
+
+    int rowTop = label->geometry().bottom() + 1;
+    for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
+        const int option = QuestionCatalogue::optionNumber(question, letter);
+        const QString text = QuestionCatalogue::optionCaption(m_chapter, option);
+        auto *box = new QCheckBox(text, content);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(option));
+        box->setFont(Fonts::optionFont());
+        // Read out on its own, the box still says which question and answer it is.
+        box->setAccessibleName(QStringLiteral("Frage %1, Antwort %2: %3")
+                                   .arg(question)
+                                   .arg(QuestionCatalogue::optionLetter(option))
+                                   .arg(text));
+        box->setAccessibleDescription(CollapseSpaces(caption));
+        box->setGeometry(captionX + ChapterLayout::OptionIndent, rowTop,
+                         qMax(ChapterLayout::OptionMinimumWidth, box->sizeHint().width()),
+                         ChapterLayout::OptionPitch);
+        rowTop += ChapterLayout::OptionPitch;
+        m_boxes.push_back(box);
+    }
+}
+
+void ChapterQuestionnaire::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+}
+
+void ChapterQuestionnaire::FormActivate()
+{
+    Unconfirmed = true;
+    if (!m_state.NewCheck)
+        for (std::size_t i = 0; i < m_boxes.size(); ++i)
+            m_boxes[i]->setChecked(m_state.record.isTicked(
+                std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1))));
+    m_boxes.front()->setFocus(Qt::ActiveWindowFocusReason);
+    if (m_scrollArea)
+        m_scrollArea->scrollToTop(m_boxes.front());
+}
+
+void ChapterQuestionnaire::keyPressEvent(QKeyEvent *event)
+{
+    if (!FormKeyPress(event))
+        QDialog::keyPressEvent(event);
+}
+
+bool ChapterQuestionnaire::FormKeyPress(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QCheckBox *>(focusWidget())) {
+        // Enter walks through the boxes like Tab instead of pressing a button.
+        focusNextChild();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cancelButton->click();
+        return true;
+    }
+    return false;
+}
+
+void ChapterQuestionnaire::BitBtn1Click()
+{
+    m_state.record.setCompleted(m_chapter, true);
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        m_state.record.setTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1)),
+                                 m_boxes[i]->isChecked());
+    m_state.NewCheck = false;
+    Unconfirmed = false;
+    accept();
+}
+
+void ChapterQuestionnaire::BitBtn2Click()
+{
+    reject();
+}
+
+void ChapterQuestionnaire::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void ChapterQuestionnaire::FormClose()
+{
+    if (Unconfirmed)
+        m_state.record.setCompleted(m_chapter, false);
+}

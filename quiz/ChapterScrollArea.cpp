@@ -1,0 +1,49 @@
+#include "ChapterScrollArea.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+ChapterScrollArea::ChapterScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("ScrollBox"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setWidget(content);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { followFocus(now); });
+}
+
+void ChapterScrollArea::scrollToTop(const QWidget *control)
+{
+    verticalScrollBar()->setValue(control->mapTo(widget(), QPoint(0, 0)).y());
+}
+
+bool ChapterScrollArea::focusNextPrevChild(bool next)
+{
+    // QScrollArea would scroll with a wide margin here; followFocus already scrolled just enough.
+    return QWidget::focusNextPrevChild(next);
+}
+
+namespace {
+
+// The least scroll that shows [start, start + length) in a view of `view` pixels.
+void bringIntoView(QScrollBar *bar, int start, int length, int view)
+{
+    if (start < bar->value())
+        bar->setValue(start);
+    else if (start + length > bar->value() + view)
+        bar->setValue(start + length - view);
+}
+
+} // namespace
+
+void ChapterScrollArea::followFocus(QWidget *focused)
+{
+    if (!focused || !widget() || !widget()->isAncestorOf(focused))
+        return;
+    const QRect area(focused->mapTo(widget(), QPoint(0, 0)), focused->size());
+    bringIntoView(horizontalScrollBar(), area.left(), area.width(), viewport()->width());
+    bringIntoView(verticalScrollBar(), area.top(), area.height(), viewport()->height());
+}

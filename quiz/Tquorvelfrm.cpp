@@ -1,0 +1,237 @@
+#include "Tquorvelfrm.h"
+
+#include "AnswerFile.h"
+#include "Branding.h"
+#include "ChapterQuestionnaire.h"
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "QuestionCatalogue.h"
+#include "QuizState.h"
+#include "WindowGeometry.h"
+#include "WindowParts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString DefaultFileName = QStringLiteral("Quorvel.dat");
+
+QLabel *addText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                bool wrap)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(Fonts::arial(15));
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &icon,
+                       const QString &text, const QRect &geometry)
+{
+    auto *button = new QPushButton(icon, text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    // Enter presses the focused button, as in a dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
+    : QWidget(parent), m_state(state), m_saveFileName(DefaultFileName)
+{
+    setObjectName(QStringLiteral("quorvelfrm"));
+    setWindowTitle(Branding::applicationTitle());
+    WindowParts::setWindowLook(this);
+
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+        const QString title = QuestionCatalogue::chapterTitle(chapter);
+        QPushButton *button =
+            addButton(this, QStringLiteral("button%1").arg(chapter), QIcon(), title,
+                      QRect(58, 24 + 48 * (chapter - 1), 129, 33));
+        button->setToolTip(
+            QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
+        connect(button, &QPushButton::clicked, this, [this, chapter] { openChapter(chapter); });
+        m_chapterButtons[std::size_t(chapter - 1)] = button;
+    }
+    BitBtn2 = addButton(this, QStringLiteral("BitBtn2"), Pictures::cancelIcon(),
+                        QStringLiteral("Abbrechen"), QRect(610, 280, 129, 33));
+    connect(BitBtn2, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn2Click);
+    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), Pictures::doorIcon(),
+                        QStringLiteral("B&eenden"), QRect(610, 328, 129, 33));
+    BitBtn1->setIconSize(QSize(18, 18));
+    connect(BitBtn1, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn1Click);
+
+    addText(this, QStringLiteral("Label1"),
+            QStringLiteral("Dieser Quorvel soll Ihnen helfen, zu ermitteln, wie \"sattelfest\" "
+                           "Sie in der Materie PROJEKTMANAGEMENT sind, sei es als Pro- "
+                           "jektleitung oder als Projektmitglied, um mit Ihrer Projektarbeit "
+                           "den Erfolg der gestellten Aufgabe zu sichern."),
+            // One pixel shorter than designed, so it does not reach into the book line below.
+            QRect(216, 24, 320, 120), true);
+    addText(this, QStringLiteral("Label2"), Branding::bookLine(), QRect(216, 144, 320, 89), true);
+    addText(this, QStringLiteral("Label4"),
+            QStringLiteral("Die sechs Frageblöcke beinhalten multiple-choice-Fragen, lassen "
+                           "also mehrere Antworten zu."),
+            QRect(216, 248, 320, 65), true);
+    addText(this, QStringLiteral("Label8"),
+            QStringLiteral("Nun viel Erfolg beim Beantworten der Fragen!"),
+            QRect(216, 336, 320, 25), false);
+    Pictures::addLogo(this, QRect(592, 16, 153, 129));
+    WindowParts::addFooter(this, QPoint(59, 388), QStringLiteral("Label3"));
+
+    for (std::size_t i = 1; i < m_chapterButtons.size(); ++i)
+        setTabOrder(m_chapterButtons[i - 1], m_chapterButtons[i]);
+    setTabOrder(m_chapterButtons.back(), BitBtn2);
+    setTabOrder(BitBtn2, BitBtn1);
+    m_cancelButton = m_chapterButtons.front();
+    m_chapterButtons.front()->setFocus();
+
+    WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter({776, 448}));
+    FormCreate();
+}
+
+void Tquorvelfrm::FormCreate()
+{
+    m_state.FirstActivation = true;
+}
+
+bool Tquorvelfrm::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void Tquorvelfrm::FormActivate()
+{
+    CloseWithoutQuery = false;
+    if (m_state.FirstActivation) {
+        m_state.FirstActivation = false;
+        m_state.NewCheck = true;
+        // Asked once the activation is through, so the question is not nested in it.
+        QTimer::singleShot(0, this, &Tquorvelfrm::startCheck);
+    }
+}
+
+void Tquorvelfrm::startCheck()
+{
+    switch (Dialogs::confirm(this, QStringLiteral("Neuer Quorvel?"), true)) {
+    case Dialogs::Answer::Yes:
+        return;
+    case Dialogs::Answer::Cancel:
+        closeWithoutQuery();
+        return;
+    case Dialogs::Answer::No:
+        break;
+    }
+
+    const QString path = Dialogs::openFileName(this, DefaultFileName);
+    if (path.isEmpty()) {
+        closeWithoutQuery();
+        return;
+    }
+    const AnswerFileResult result = readAnswerFile(path, m_state.record);
+    m_state.NewCheck = false;
+    m_saveFileName = QFileInfo(path).absoluteFilePath();
+    RefreshChapterButtons();
+    if (result != AnswerFileResult::Ok) {
+        Dialogs::message(this, QStringLiteral("Datei lässt sich nicht öffnen"));
+        closeWithoutQuery();
+    }
+}
+
+void Tquorvelfrm::openChapter(int chapter)
+{
+    {
+        ChapterQuestionnaire window(chapter, m_state, this);
+        window.exec();
+    }
+    RefreshChapterButtons();
+}
+
+void Tquorvelfrm::RefreshChapterButtons()
+{
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+        QPushButton *button = m_chapterButtons[std::size_t(chapter - 1)];
+        const QString title = QuestionCatalogue::chapterTitle(chapter);
+        if (m_state.record.isCompleted(chapter)) {
+            button->setIcon(Pictures::okIcon());
+            button->setAccessibleName(title + QStringLiteral(" (bearbeitet)"));
+            if (m_cancelButton == button)
+                m_cancelButton = BitBtn2;
+            if (chapter < QuestionCatalogue::ChapterCount)
+                m_chapterButtons[std::size_t(chapter)]->setFocus();
+            else
+                BitBtn1->setFocus();
+        } else {
+            button->setIcon(QIcon());
+            button->setAccessibleName(title);
+        }
+    }
+}
+
+void Tquorvelfrm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Tquorvelfrm::BitBtn1Click()
+{
+    const QString path = Dialogs::saveFileName(this, m_saveFileName, QStringLiteral("dat"));
+    if (path.isEmpty()) {
+        close();
+        return;
+    }
+    if (writeAnswerFile(path, m_state.record) != AnswerFileResult::Ok) {
+        // The answers are still here: the participant can save them somewhere else.
+        Dialogs::message(this, QStringLiteral("Datei lässt sich nicht schreiben"));
+        return;
+    }
+    closeWithoutQuery();
+}
+
+void Tquorvelfrm::BitBtn2Click()
+{
+    close();
+}
+
+void Tquorvelfrm::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Tquorvelfrm::FormCloseQuery()
+{
+    if (CloseWithoutQuery)
+        return true;
+    return Dialogs::confirm(this,
+                            QStringLiteral("Programm beenden ohne zu speichern? Zum Speichern "
+                                           "bitte Button \"Beenden\" benutzen"),
+                            false)
+           == Dialogs::Answer::Yes;
+}
+
+void Tquorvelfrm::closeWithoutQuery()
+{
+    CloseWithoutQuery = true;
+    close();
+}
