@@ -1,8 +1,32 @@
 #include "DetailEvaluation.h"
 
+#include "Dialogs.h"
 #include "EvaluationState.h"
+#include "ReportLines.h"
+#include "TextRules.h"
+#include "Tquorvelauswmenufrm.h"
 
-void runDetailEvaluation(QWidget *, EvaluationState &)
+#include <QDir>
+
+void runDetailEvaluation(QWidget *mainWindow, EvaluationState &state)
 {
-    // Filled in with the review menu.
+    const QString reportName = detailReportFileName(state.AnswerFileName);
+    Dialogs::message(mainWindow,
+                     QStringLiteral("Detaillierte Hinweise zu nochmals zu bedenkende Fragen finden Sie in der Datei ")
+                         + QDir::toNativeSeparators(reportName));
+
+    if (const int error = state.DetailReportFile.open(reportName); error != 0) {
+        Dialogs::message(mainWindow, QStringLiteral("Auswertdatei lässt sich nicht öffnen %1").arg(error));
+        return;
+    }
+    // The header is written without looking at the results; the review windows check
+    // every line they write, so a report that has become unwritable shows there.
+    for (const QString &line : detailReportHeader())
+        state.DetailReportFile.writeLine(line);
+
+    {
+        Tquorvelauswmenufrm menu(state, mainWindow);
+        menu.exec();
+    }
+    state.DetailReportFile.close();
 }

@@ -6,6 +6,15 @@
 
 #include <cerrno>
 
+namespace {
+
+int lastError()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+} // namespace
+
 DetailReport::~DetailReport()
 {
     close();
@@ -17,7 +26,8 @@ int DetailReport::open(const QString &fileName)
     errno = 0;
     m_file = std::fopen(QFile::encodeName(fileName).constData(), "wb");
     if (!m_file)
-        return errno != 0 ? errno : EIO;
+        return lastError();
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
     m_fileName = fileName;
     return 0;
 }
@@ -28,9 +38,8 @@ int DetailReport::writeLine(const QString &line)
         return EBADF;
     const QByteArray bytes = reportLineBytes(line);
     errno = 0;
-    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_file) != std::size_t(bytes.size())
-        || std::fflush(m_file) != 0) {
-        const int error = errno != 0 ? errno : EIO;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_file) != std::size_t(bytes.size())) {
+        const int error = lastError();
         std::clearerr(m_file);
         return error;
     }
@@ -44,5 +53,5 @@ int DetailReport::close()
     errno = 0;
     const int result = std::fclose(m_file);
     m_file = nullptr;
-    return result == 0 ? 0 : (errno != 0 ? errno : EIO);
+    return result == 0 ? 0 : lastError();
 }

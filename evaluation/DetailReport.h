@@ -5,8 +5,9 @@
 #include <cstdio>
 
 // The detail report while the review menu is shown: a text file of Windows-1252 lines
-// ended by CR LF. Each line is handed to the system as soon as it is written, so a
-// failure shows at that line and other programs can read what is there.
+// ended by CR LF. Each line goes to the system as soon as it is written, so a failure
+// shows at that line, nothing of a failed line lingers in a buffer to reappear later, and
+// other programs can read what is there.
 class DetailReport
 {
 public:
@@ -21,7 +22,7 @@ public:
     // Writes the line and CR LF. Returns 0 or the platform's error number.
     int writeLine(const QString &line);
 
-    // Returns 0 or the platform's error number of the last flush.
+    // Returns 0 or the platform's error number.
     int close();
 
     bool isOpen() const { return m_file != nullptr; }

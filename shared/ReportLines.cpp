@@ -14,15 +14,25 @@ QStringList detailReportHeader()
     };
 }
 
+QString questionReportLine(int chapter, int question)
+{
+    return CollapseSpaces(QuestionCatalogue::reviewCaption(chapter, question));
+}
+
+QString wrongAnswerLine(int option)
+{
+    return QStringLiteral("Antwort ") + QuestionCatalogue::optionLetter(option);
+}
+
 QStringList chapterReportLines(int chapter, const TAnswerRecord &record)
 {
     QStringList lines{QuestionCatalogue::reportHeading(chapter)};
     for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question) {
-        lines.append(CollapseSpaces(QuestionCatalogue::reviewCaption(chapter, question)));
+        lines.append(questionReportLine(chapter, question));
         for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
             const int option = QuestionCatalogue::optionNumber(question, letter);
             if (!QuestionCatalogue::isAnsweredRight(chapter, option, record))
-                lines.append(QStringLiteral("Antwort ") + QuestionCatalogue::optionLetter(option));
+                lines.append(wrongAnswerLine(option));
         }
         lines.append(QString());
     }

@@ -1,0 +1,176 @@
+#include "ChapterReview.h"
+
+#include "Branding.h"
+#include "Dialogs.h"
+#include "EvaluationState.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "QuestionCatalogue.h"
+#include "ReportLines.h"
+#include "ReviewLayout.h"
+#include "TextRules.h"
+#include "WindowGeometry.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor WrongColour(Qt::red);
+const QColor RightColour(Qt::black);
+
+// Styles draw a tick box's caption in one of these two roles.
+void setCaptionColour(QCheckBox *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner)
+    : QDialog(owner), m_chapter(chapter), m_state(state)
+{
+    setObjectName(QStringLiteral("quorvel%1auswfrm").arg(chapter));
+    setWindowTitle(QuestionCatalogue::windowCaption(chapter));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    // Every window scrolls the same way; only the taller chapters ever need to.
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidget(buildContent());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
+
+    WindowGeometry::setClientSizeCentred(this, ReviewLayout(chapter).clientSize());
+    m_boxes.constFirst()->setFocus();
+}
+
+QWidget *ChapterReview::buildContent()
+{
+    const ReviewLayout layout(m_chapter);
+    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize size = layout.contentSize(scrollBarWidth);
+    auto *content = new QWidget;
+    content->setFixedSize(size);
+    content->setAutoFillBackground(true);
+
+    const int questions = QuestionCatalogue::questionCount(m_chapter);
+    for (int question = 1; question <= questions; ++question) {
+        auto *label = new QLabel(content);
+        label->setObjectName(QStringLiteral("Label%1").arg(question));
+        label->setFont(Fonts::questionFont());
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setText(captionForDisplay(QuestionCatalogue::reviewCaption(m_chapter, question)));
+        m_labels.append(label);
+        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
+            const int option = QuestionCatalogue::optionNumber(question, letter);
+            const QString caption = QuestionCatalogue::optionCaption(m_chapter, option);
+            auto *box = new QCheckBox(caption, content);
+            box->setObjectName(QStringLiteral("CheckBox%1").arg(option));
+            box->setFont(Fonts::optionFont());
+            box->setAccessibleName(QStringLiteral("Frage %1, Antwort %2: %3")
+                                       .arg(question)
+                                       .arg(QuestionCatalogue::optionLetter(option))
+                                       .arg(caption));
+            setCaptionColour(box, WrongColour);
+            m_boxes.append(box);
+        }
+    }
+    layout.placeQuestions(m_labels, m_boxes, size);
+
+    auto *BitBtn1 = new QPushButton(Pictures::doorIcon(), QStringLiteral("S&chließen"), content);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAccessibleName(QStringLiteral("Schließen"));
+    BitBtn1->setGeometry(layout.closeButtonRect(size));
+    BitBtn1->setDefault(true); // Enter closes the window wherever the focus is
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+    Pictures::addLogo(content, layout.pictureRect(size));
+
+    auto *footer = new QLabel(Branding::publisherNotice(), content);
+    footer->setObjectName(QStringLiteral("Label%1").arg(questions + 1));
+    footer->setFont(Fonts::arial(12));
+    footer->setGeometry(layout.footerRect(size));
+    return content;
+}
+
+void ChapterReview::showEvent(QShowEvent *event)
+{
+    m_reviewPending = true;
+    QDialog::showEvent(event);
+}
+
+void ChapterReview::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_reviewPending) {
+        m_reviewPending = false;
+        FormActivate();
+    }
+}
+
+void ChapterReview::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no cancel button: Escape leaves it open.
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+// Restores every tick first, then writes the chapter's block line by line and colours
+// each option as its question is reached. A failed line ends the review there.
+void ChapterReview::FormActivate()
+{
+    const TAnswerRecord &record = m_state.record;
+    for (int option = 1; option <= m_boxes.size(); ++option)
+        m_boxes[option - 1]->setChecked(
+            record.isTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, option))));
+
+    if (!writeReportLine(QuestionCatalogue::reportHeading(m_chapter)))
+        return;
+    for (int question = 1; question <= m_labels.size(); ++question) {
+        if (!writeReportLine(questionReportLine(m_chapter, question)))
+            return;
+        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
+            const int option = QuestionCatalogue::optionNumber(question, letter);
+            const bool right = QuestionCatalogue::isAnsweredRight(m_chapter, option, record);
+            showJudgement(option, right);
+            if (!right && !writeReportLine(wrongAnswerLine(option)))
+                return;
+        }
+        if (!writeReportLine(QString()))
+            return;
+    }
+}
+
+void ChapterReview::showJudgement(int option, bool right)
+{
+    QCheckBox *box = m_boxes[option - 1];
+    if (right)
+        setCaptionColour(box, RightColour);
+    box->setAccessibleDescription(right ? QStringLiteral("richtig beantwortet")
+                                        : QStringLiteral("falsch beantwortet"));
+}
+
+bool ChapterReview::writeReportLine(const QString &line)
+{
+    const int error = m_state.DetailReportFile.writeLine(line);
+    if (error == 0)
+        return true;
+    Dialogs::error(this, QStringLiteral("E/A-Fehler %1").arg(error));
+    return false;
+}

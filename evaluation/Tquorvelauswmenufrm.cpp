@@ -1,0 +1,90 @@
+#include "Tquorvelauswmenufrm.h"
+
+#include "ChapterReview.h"
+#include "EvaluationState.h"
+#include "Pictures.h"
+#include "QuestionCatalogue.h"
+#include "WindowGeometry.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize OuterSize{474, 347};
+constexpr QSize ButtonSize{129, 33};
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QPoint &place)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    button->setGeometry(QRect(place, ButtonSize));
+    return button;
+}
+
+} // namespace
+
+Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
+    : QDialog(owner), m_state(state)
+{
+    setObjectName(QStringLiteral("quorvelauswmenufrm"));
+    setWindowTitle(QStringLiteral("Quorvel Einzelauswertung Tarnik"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    // Created first, so it leads the focus order and holds the focus when the menu opens.
+    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("S&chließen"), {280, 256});
+    BitBtn1->setIcon(Pictures::doorIcon());
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+        QPushButton *button = addButton(this, QStringLiteral("button%1").arg(chapter),
+                                        QuestionCatalogue::chapterTitle(chapter), {40, 24 + 48 * (chapter - 1)});
+        button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
+        button->setEnabled(state.record.isCompleted(chapter));
+        connect(button, &QPushButton::clicked, this, [this, chapter] { chapterButtonClick(chapter); });
+        m_chapterButtons[std::size_t(chapter - 1)] = button;
+    }
+
+    Pictures::addLogo(this, {288, 24, 129, 129});
+
+    setFixedSize(WindowGeometry::clientSizeForOuter(OuterSize));
+    WindowGeometry::setClientSizeCentred(this, size());
+    BitBtn1->setFocus();
+}
+
+void Tquorvelauswmenufrm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        QPushButton *button1 = m_chapterButtons.front();
+        if (m_button1Cancels && button1->isEnabled())
+            button1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Opens the chapter's review, marks its button with the tick and moves the focus on to
+// the next chapter when that one can be reviewed; after the last chapter to "S&chließen".
+void Tquorvelauswmenufrm::chapterButtonClick(int chapter)
+{
+    {
+        ChapterReview review(chapter, m_state, this);
+        review.exec();
+    }
+    QPushButton *button = m_chapterButtons[std::size_t(chapter - 1)];
+    button->setIcon(Pictures::okIcon());
+    button->setAccessibleDescription(QStringLiteral("ausgewertet"));
+    if (chapter == 1)
+        m_button1Cancels = false;
+
+    if (chapter == QuestionCatalogue::ChapterCount) {
+        BitBtn1->setFocus();
+    } else if (QPushButton *next = m_chapterButtons[std::size_t(chapter)]; next->isEnabled()) {
+        next->setFocus();
+    }
+}
