@@ -34,6 +34,7 @@ struct ChapterLayout {
 
     static constexpr int OptionIndent = 16;
     static constexpr int OptionPitch = 16;
+    static constexpr int OptionHeight = 15; // one pixel apart, so the boxes never overlap
     static constexpr int OptionMinimumWidth = 300;
     static constexpr QSize PictureSize{129, 129};
     static constexpr QSize FooterSize{422, 15};

@@ -101,7 +101,7 @@ void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int capti
         box->setAccessibleDescription(CollapseSpaces(caption));
         box->setGeometry(captionX + ChapterLayout::OptionIndent, rowTop,
                          qMax(ChapterLayout::OptionMinimumWidth, box->sizeHint().width()),
-                         ChapterLayout::OptionPitch);
+                         ChapterLayout::OptionHeight);
         rowTop += ChapterLayout::OptionPitch;
         m_boxes.push_back(box);
     }
