@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ApplicationSetup.h"
+#include "Branding.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <functional>
+
+// The start of both programs: German set-up, one state object for the run, the main
+// window built on it, and the event loop until the main window closes.
+namespace ProgramRunner {
+
+// Runs right after the main window is created, before it is shown (benchmarks use it).
+using MainWindowHook = std::function<void(QWidget *mainWindow)>;
+
+template <typename State, typename MainWindow>
+int run(int &argc, char **argv, const char *programName, const MainWindowHook &afterCreate)
+{
+    if (!ApplicationSetup::displayAvailable(programName))
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Branding::applicationTitle());
+    ApplicationSetup::configure(app);
+
+    State state;
+    MainWindow window(state);
+    if (afterCreate)
+        afterCreate(&window);
+    window.show();
+    // Without a window manager show() alone does not activate the window, and the
+    // one-time work waits for the first activation.
+    window.activateWindow();
+    return app.exec();
+}
+
+} // namespace ProgramRunner
