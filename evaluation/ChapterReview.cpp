@@ -112,6 +112,7 @@ void ChapterReview::showEvent(QShowEvent *event)
 {
     m_reviewPending = true;
     QDialog::showEvent(event);
+    activateWindow(); // a bare X server gives a new window no focus by itself
 }
 
 void ChapterReview::changeEvent(QEvent *event)

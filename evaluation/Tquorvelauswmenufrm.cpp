@@ -57,6 +57,12 @@ Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
     BitBtn1->setFocus();
 }
 
+void Tquorvelauswmenufrm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activateWindow(); // a bare X server gives a new window no focus by itself
+}
+
 void Tquorvelauswmenufrm::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel)) {
@@ -76,6 +82,7 @@ void Tquorvelauswmenufrm::chapterButtonClick(int chapter)
         ChapterReview review(chapter, m_state, this);
         review.exec();
     }
+    activateWindow(); // back to the menu, also where no window manager hands it back
     QPushButton *button = m_chapterButtons[std::size_t(chapter - 1)];
     button->setIcon(Pictures::okIcon());
     button->setAccessibleDescription(QStringLiteral("ausgewertet"));

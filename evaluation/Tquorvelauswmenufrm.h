@@ -20,6 +20,7 @@ public:
     Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
