@@ -9,6 +9,30 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include <functional>
+
+namespace {
+
+// An icon drawn on an 18 x 18 grid, at several sizes so it stays sharp on high-density
+// screens.
+QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
+{
+    QIcon icon;
+    for (const int size : {18, 36, 54}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 18.0, size / 18.0);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
 namespace Pictures {
 
 QImage logo()
@@ -36,7 +60,18 @@ QLabel *addLogo(QWidget *parent, const QRect &geometry)
 
 QIcon okIcon()
 {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+    // Styles differ here (Fusion shows an arrow); the windows promise a green tick.
+    return drawnIcon([](QPainter &painter) {
+        QPainterPath tick;
+        tick.moveTo(3.5, 9.5);
+        tick.lineTo(7.5, 13.5);
+        tick.lineTo(14.5, 4.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(20, 90, 20), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+        painter.setPen(QPen(QColor(40, 170, 40), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    });
 }
 
 QIcon cancelIcon()
@@ -46,14 +81,7 @@ QIcon cancelIcon()
 
 QIcon doorIcon()
 {
-    // Drawn at several sizes so it stays sharp on high-density screens.
-    QIcon icon;
-    for (const int size : {18, 36, 54}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 18.0, size / 18.0);
+    return drawnIcon([](QPainter &painter) {
         // Door frame
         painter.setPen(QPen(QColor(80, 60, 40), 1.2));
         painter.setBrush(QColor(235, 235, 235));
@@ -71,10 +99,7 @@ QIcon doorIcon()
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(250, 210, 60));
         painter.drawEllipse(QPointF(9.0, 10.0), 0.9, 0.9);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    });
 }
 
 } // namespace Pictures
