@@ -1,0 +1,19 @@
+#pragma once
+
+class BenchFixture;
+class QWidget;
+
+// Each prints its rows of the table: the median of `runs` measured runs per measure.
+
+// The quiz's chapter windows, opened from the main window, and confirming a chapter.
+void runQuizBenchmarks(const BenchFixture &fixture, int runs);
+
+// The answer file and the detail report, without windows.
+void runFileBenchmarks(const BenchFixture &fixture, int runs);
+
+// The evaluation's review menu and review windows, opened from the result window; then
+// the snapshot of that result window.
+void runEvaluationBenchmarks(const BenchFixture &fixture, int runs);
+
+// The snapshot of the shown result window, against libjpeg alone.
+void runSnapshotBenchmarks(QWidget *resultWindow, const BenchFixture &fixture, int runs);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// For start-up measurements: once the window's first painting has reached the window
+// system, prints the CLOCK_MONOTONIC time in nanoseconds as one line on stdout and ends
+// the process at once. Call after the window is created, before it is shown.
+void exitAtFirstPaint(QWidget *window);

@@ -1,0 +1,34 @@
+// Measures the participant's actions in both programs, in one process: each window
+// opened from the real button until it is painted, the file work, and the snapshot.
+// Prints rows of the benchmark table; scripts/bench.sh prints its header.
+
+#include "ApplicationSetup.h"
+#include "BenchFixture.h"
+#include "Benchmarks.h"
+#include "Branding.h"
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QStringList>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Branding::applicationTitle());
+    ApplicationSetup::configure(app);
+    // The benchmarks open and close many windows; closing one must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Every dialog is answered by the benchmark; one it did not expect ends the run.
+    DialogScript::setStrict(true);
+
+    int runs = 21;
+    const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--runs")); at >= 0 && at + 1 < arguments.size())
+        runs = qMax(1, arguments.at(at + 1).toInt());
+
+    const BenchFixture fixture;
+    runQuizBenchmarks(fixture, runs);
+    runFileBenchmarks(fixture, runs);
+    runEvaluationBenchmarks(fixture, runs);
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (RelWithDebInfo, in build-bench/), runs them under Xvfb and prints
+# one markdown table of medians. BENCH_RUNS sets the measured runs per figure (default 21).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BENCH_BUILD_DIR:-$root/build-bench}"
+runs="${BENCH_RUNS:-21}"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 --target quorvel_bench bench_startup \
+    bench_start_quiz bench_start_label bench_start_evaluation bench_start_chart >/dev/null
+
+bin="$build/bench"
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_SCALE_FACTOR=1
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    bin="$1" runs="$2"
+    echo "| Measure | Median | Target | Ratio, verdict | Peak memory |"
+    echo "|---|---|---|---|---|"
+    "$bin/bench_startup" "$runs" "Quorvel" "$bin/bench_start_quiz" \
+        "minimal Qt Widgets program (one window, one label)" "$bin/bench_start_label"
+    "$bin/bench_startup" "$runs" "QuorvelAuswertung" "$bin/bench_start_evaluation" \
+        "minimal Qt Charts program (one window, empty chart)" "$bin/bench_start_chart"
+    "$bin/quorvel_bench" --runs "$runs"
+' bench "$bin" "$runs"
