@@ -1,0 +1,258 @@
+#include "ChapterReview.h"
+#include "Dialogs.h"
+#include "EvaluationState.h"
+#include "GuiTestSetup.h"
+#include "QuestionCatalogue.h"
+#include "RecordFixtures.h"
+#include "ReportLines.h"
+#include "TestFiles.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+QCheckBox *box(QWidget *window, int option)
+{
+    return window->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(option));
+}
+
+QColor captionColour(QWidget *window, int option)
+{
+    return box(window, option)->palette().color(QPalette::WindowText);
+}
+
+std::size_t slot(int chapter, int option)
+{
+    return std::size_t(QuestionCatalogue::optionSlot(chapter, option));
+}
+
+QByteArray bytesOf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += reportLineBytes(line);
+    return bytes;
+}
+
+// Some red on the rendered caption: a pixel far more red than green and blue.
+bool showsRed(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TestChapterReview : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EvaluationState> m_state;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString reportPath() const { return m_dir->filePath(QStringLiteral("Quorvel-Detail.txt")); }
+
+    // Shown the way the menu shows it; the review runs as the window becomes active.
+    std::unique_ptr<ChapterReview> open(int chapter)
+    {
+        auto window = std::make_unique<ChapterReview>(chapter, *m_state, nullptr);
+        window->show();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+        return window;
+    }
+
+    void closeWithButton(QWidget *window)
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        GuiTestSetup::configure();
+        DialogScript::setStrict(true);
+    }
+
+    void init()
+    {
+        DialogScript::reset();
+        m_state = std::make_unique<EvaluationState>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QCOMPARE(m_state->DetailReportFile.open(reportPath()), 0);
+    }
+
+    void cleanup()
+    {
+        m_state->DetailReportFile.close();
+        QVERIFY(DialogScript::isEmpty());
+    }
+
+    // Each box shows its own slot and takes its colour from its own option alone: in turn,
+    // exactly one slot of the chapter is ticked.
+    void everyBoxFollowsItsOwnSlot()
+    {
+        for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+            const int options = QuestionCatalogue::optionCount(chapter);
+            for (int ticked = 1; ticked <= options; ++ticked) {
+                m_state->record = {};
+                m_state->record.at(slot(chapter, ticked)) = 1;
+                const auto window = open(chapter);
+                for (int option = 1; option <= options; ++option) {
+                    const bool isTicked = option == ticked;
+                    const bool right = QuestionCatalogue::CorrectState(chapter, option) == isTicked;
+                    QCheckBox *checkBox = box(window.get(), option);
+                    QVERIFY2(checkBox->isChecked() == isTicked,
+                             qPrintable(QStringLiteral("chapter %1 box %2").arg(chapter).arg(option)));
+                    QVERIFY2(captionColour(window.get(), option) == (right ? QColor(Qt::black) : QColor(Qt::red)),
+                             qPrintable(QStringLiteral("chapter %1 box %2 with box %3 ticked")
+                                            .arg(chapter).arg(option).arg(ticked)));
+                    QCOMPARE(checkBox->accessibleDescription(),
+                             right ? QStringLiteral("richtig beantwortet") : QStringLiteral("falsch beantwortet"));
+                }
+            }
+        }
+    }
+
+    // Any non-zero slot reads as ticked, in the boxes and in the report.
+    void chapterSixReport_data()
+    {
+        QTest::addColumn<int>("slotValue");
+        QTest::addColumn<QStringList>("lines");
+        const QString heading = QStringLiteral("Fragen zu Kapitel 6: PM-Software-Werkzeuge");
+        const QString first = QStringLiteral("1. Beschreiben Sie einen modernen DV-Arbeitsplatz einer Projektleitung");
+        const QString second = QStringLiteral("2. Wie sollte die Ablage des Projektes gegliedert sein?");
+        const QString a = QStringLiteral("Antwort a"), b = QStringLiteral("Antwort b"),
+                      c = QStringLiteral("Antwort c"), d = QStringLiteral("Antwort d");
+        QTest::addRow("all slots 0") << 0 << QStringList{heading, first, a, b, c, d, {}, second, a, b, c, {}};
+        for (const int value : {1, 2, 255})
+            QTest::addRow("all slots %d", value) << value << QStringList{heading, first, {}, second, d, {}};
+    }
+
+    void chapterSixReport()
+    {
+        QFETCH(int, slotValue);
+        QFETCH(QStringList, lines);
+        for (int option = 1; option <= 8; ++option)
+            m_state->record.at(slot(6, option)) = std::uint8_t(slotValue);
+        const auto window = open(6);
+        QCOMPARE(TestFiles::readBytes(reportPath()), bytesOf(lines));
+        for (int option = 1; option <= 8; ++option)
+            QCOMPARE(box(window.get(), option)->isChecked(), slotValue != 0);
+        // Box 8 is the one option whose state is right both ways round here.
+        QCOMPARE(captionColour(window.get(), 8), slotValue == 0 ? QColor(Qt::black) : QColor(Qt::red));
+        QCOMPARE(captionColour(window.get(), 1), slotValue == 0 ? QColor(Qt::red) : QColor(Qt::black));
+    }
+
+    // The palette alone proves nothing if the style ignores it.
+    void coloursShowOnScreen()
+    {
+        const auto window = open(6); // all slots 0: boxes 1 to 7 wrong, box 8 right
+        QVERIFY(showsRed(box(window.get(), 1)));
+        QVERIFY(!showsRed(box(window.get(), 8)));
+    }
+
+    void tickingByHandChangesNothing()
+    {
+        RecordFixtures::tickAnswerKey(m_state->record, 1);
+        RecordFixtures::answerWrong(m_state->record, 1, 2);
+        const TAnswerRecord before = m_state->record;
+        const auto window = open(1);
+        const QByteArray report = TestFiles::readBytes(reportPath());
+        QCOMPARE(report, bytesOf(chapterReportLines(1, before)));
+
+        QTest::mouseClick(box(window.get(), 1), Qt::LeftButton); // right, now unticked
+        QTest::mouseClick(box(window.get(), 2), Qt::LeftButton); // wrong, now as the key says
+        QVERIFY(!box(window.get(), 1)->isChecked());
+        QCOMPARE(captionColour(window.get(), 1), QColor(Qt::black));
+        QCOMPARE(captionColour(window.get(), 2), QColor(Qt::red));
+        closeWithButton(window.get());
+        QVERIFY(m_state->record == before);
+        QCOMPARE(TestFiles::readBytes(reportPath()), report);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("focusedOption");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::addRow("Enter on the first box") << 1 << int(Qt::Key_Return) << true;
+        QTest::addRow("Enter on a later box") << 37 << int(Qt::Key_Enter) << true;
+        QTest::addRow("Escape") << 1 << int(Qt::Key_Escape) << false;
+    }
+
+    void keys()
+    {
+        QFETCH(int, focusedOption);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        const auto window = open(2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(window.get(), 1)));
+        box(window.get(), focusedOption)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(window->isVisible(), !closes);
+    }
+
+    // The device is full: the heading already fails, so nothing is coloured, but every tick
+    // is restored and the window closes as usual.
+    void reportOnFullDevice()
+    {
+        m_state->DetailReportFile.close();
+        const QString link = m_dir->filePath(QStringLiteral("full.txt"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), link));
+        QCOMPARE(m_state->DetailReportFile.open(link), 0);
+        RecordFixtures::tickAll(m_state->record, 1, true);
+
+        DialogScript::acknowledgeNext();
+        const auto window = open(1);
+        QCOMPARE(DialogScript::shownTexts(), QStringList{QStringLiteral("error: E/A-Fehler %1").arg(ENOSPC)});
+        for (int option = 1; option <= 40; ++option) {
+            QVERIFY(box(window.get(), option)->isChecked());
+            QCOMPARE(captionColour(window.get(), option), QColor(Qt::red));
+        }
+        closeWithButton(window.get());
+    }
+
+    // The file may grow no further while question 3's line is written: the review stops
+    // there, with the questions before it coloured and the rest left red.
+    void writeFailsDuringReview()
+    {
+        RecordFixtures::tickAnswerKey(m_state->record, 1);
+        RecordFixtures::answerWrong(m_state->record, 1, 1);
+        const QStringList lines = chapterReportLines(1, m_state->record);
+        const int question3 = int(lines.indexOf(QuestionCatalogue::reviewCaption(1, 3)));
+        QVERIFY(question3 > 0);
+        const QByteArray written = bytesOf(lines.mid(0, question3));
+        std::unique_ptr<ChapterReview> window;
+        {
+            const TestFiles::FileSizeLimit limit(written.size() + 5);
+            DialogScript::acknowledgeNext();
+            window = open(1);
+        }
+        QCOMPARE(DialogScript::shownTexts(), QStringList{QStringLiteral("error: E/A-Fehler %1").arg(EFBIG)});
+        QCOMPARE(TestFiles::readBytes(reportPath()), bytesOf(lines).left(written.size() + 5));
+        for (int option = 1; option <= 40; ++option) {
+            QCOMPARE(box(window.get(), option)->isChecked(), m_state->record.isTicked(slot(1, option)));
+            const bool reached = option <= 8;
+            const bool black = reached && QuestionCatalogue::isAnsweredRight(1, option, m_state->record);
+            QCOMPARE(captionColour(window.get(), option), black ? QColor(Qt::black) : QColor(Qt::red));
+        }
+        closeWithButton(window.get());
+    }
+};
+
+QTEST_MAIN(TestChapterReview)
+#include "test_chapter_review.moc"

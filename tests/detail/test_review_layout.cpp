@@ -1,0 +1,118 @@
+#include "ChapterReview.h"
+#include "EvaluationState.h"
+#include "GuiTestSetup.h"
+#include "QuestionCatalogue.h"
+#include "WindowGeometry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QtTest>
+
+// The review windows at their designed sizes: the layout rule holds, every control lies
+// inside the content and beside every other, and every text fits its control. Runs at
+// whatever QT_SCALE_FACTOR the environment sets.
+class TestReviewLayout : public QObject
+{
+    Q_OBJECT
+
+    EvaluationState m_state;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        GuiTestSetup::configure();
+        QVERIFY(m_state.DetailReportFile.open(QStringLiteral("/dev/null")) == 0);
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<QSize>("outerSize");
+        QTest::addColumn<int>("contentHeight"); // 0: the content does not scroll
+        QTest::addRow("chapter 1") << 1 << QSize(778, 680) << 0;
+        QTest::addRow("chapter 2") << 2 << QSize(793, 830) << 1791;
+        QTest::addRow("chapter 3") << 3 << QSize(768, 830) << 0;
+        QTest::addRow("chapter 4") << 4 << QSize(808, 840) << 1071;
+        QTest::addRow("chapter 5") << 5 << QSize(685, 526) << 0;
+        QTest::addRow("chapter 6") << 6 << QSize(686, 330) << 0;
+    }
+
+    void window()
+    {
+        QFETCH(int, chapter);
+        QFETCH(QSize, outerSize);
+        QFETCH(int, contentHeight);
+        ChapterReview window(chapter, m_state, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.objectName(), QStringLiteral("quorvel%1auswfrm").arg(chapter));
+        QCOMPARE(window.windowTitle(), QuestionCatalogue::windowCaption(chapter));
+        QCOMPARE(window.size(), WindowGeometry::clientSizeForOuter(outerSize));
+
+        auto *scrollArea = window.findChild<QScrollArea *>();
+        QWidget *content = scrollArea->widget();
+        QCOMPARE(scrollArea->horizontalScrollBar()->maximum(), 0);
+        if (contentHeight > 0) {
+            QCOMPARE(content->height(), contentHeight);
+            QVERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
+        } else {
+            QCOMPARE(scrollArea->verticalScrollBar()->maximum(), 0);
+        }
+
+        const int questions = QuestionCatalogue::questionCount(chapter);
+        QList<QWidget *> controls;
+        QSet<int> columns;
+        for (int question = 1; question <= questions; ++question) {
+            auto *label = content->findChild<QLabel *>(QStringLiteral("Label%1").arg(question));
+            QVERIFY(label);
+            controls.append(label);
+            columns.insert(label->x());
+            const QStringList lines = label->text().split(u'\n');
+            const QFontMetrics labelMetrics(label->font());
+            for (const QString &line : lines)
+                QVERIFY2(labelMetrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+            // The boxes start just below the caption's last line, 16 px apart, indented.
+            int top = label->y() + 16 * int(lines.size());
+            for (int letter = 0; letter < 4; ++letter) {
+                const int option = QuestionCatalogue::optionNumber(question, letter);
+                auto *box = content->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(option));
+                QVERIFY(box);
+                controls.append(box);
+                QCOMPARE(box->y(), top);
+                QVERIFY(box->x() - label->x() >= 8 && box->x() - label->x() <= 24);
+                QVERIFY(box->width() >= 300);
+                QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+                QVERIFY(QFontMetrics(box->font()).height() <= box->height());
+                top += 16;
+            }
+        }
+        QCOMPARE(columns.size(), chapter <= 4 ? 2 : 1);
+
+        auto *footer = content->findChild<QLabel *>(QStringLiteral("Label%1").arg(questions + 1));
+        auto *closeButton = content->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        auto *picture = content->findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(footer && closeButton && picture);
+        QVERIFY(QFontMetrics(footer->font()).horizontalAdvance(footer->text()) <= footer->width());
+        QVERIFY(QFontMetrics(footer->font()).height() <= footer->height());
+        QVERIFY(closeButton->sizeHint().width() <= closeButton->width());
+        QVERIFY(closeButton->sizeHint().height() <= closeButton->height());
+        QCOMPARE(picture->size(), QSize(129, 129));
+        controls << footer << closeButton << picture;
+
+        for (int i = 0; i < controls.size(); ++i) {
+            QVERIFY2(content->rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestReviewLayout)
+#include "test_review_layout.moc"
