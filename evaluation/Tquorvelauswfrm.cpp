@@ -48,8 +48,8 @@ Tquorvelauswfrm::Tquorvelauswfrm(EvaluationState &state, QWidget *parent) : QWid
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setGeometry(8, 8, 761, 497);
 
-    detail = addButton(this, "detail", QStringLiteral("&Einzelauswertung"), QStringLiteral("Einzelauswertung"),
-                       QRect(320, 520, 113, 33));
+    detail = addButton(this, "detail", QStringLiteral("&Einzelauswertung"),
+                       QStringLiteral("Einzelauswertung"), QRect(320, 520, 113, 33));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -104,8 +104,8 @@ void Tquorvelauswfrm::FormActivate()
         return;
     }
 
-    if (Dialogs::confirm(this, QStringLiteral("Soll die Grafik abgespeichert werden?"), false)
-        == Dialogs::Answer::Yes)
+    if (Dialogs::confirm(this, QStringLiteral("Soll die Grafik abgespeichert werden?"), false) ==
+        Dialogs::Answer::Yes)
         m_state.SavePicture = true;
 
     m_state.scores.scoreCompletedChapters(m_state.record);

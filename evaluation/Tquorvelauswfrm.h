@@ -23,8 +23,6 @@ public:
     void button_endeClick();
     void detailClick();
 
-    QLabel *Image1 = nullptr; // hidden; holds the last snapshot bitmap
-
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -36,5 +34,6 @@ private:
     QPushButton *button_ende = nullptr;
     ResultChart *Chart1 = nullptr;
     QPushButton *detail = nullptr;
+    QLabel *Image1 = nullptr; // hidden; holds the last snapshot bitmap
     QLabel *Label3 = nullptr;
 };

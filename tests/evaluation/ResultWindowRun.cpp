@@ -25,8 +25,8 @@ TAnswerRecord ResultWindowRun::sampleRecord()
 
 void ResultWindowRun::writeRecord(const QString &path, const TAnswerRecord &record)
 {
-    TestFiles::writeBytes(path, QByteArray(reinterpret_cast<const char *>(record.data()),
-                                           qsizetype(TAnswerRecord::Size)));
+    TestFiles::writeBytes(
+        path, QByteArray(reinterpret_cast<const char *>(record.data()), qsizetype(TAnswerRecord::Size)));
 }
 
 void ResultWindowRun::start(const QString &answerFile, std::optional<Dialogs::Answer> pictureAnswer)

@@ -30,9 +30,9 @@ namespace {
 
 const QString CannotOpen = QStringLiteral("Datei lässt sich nicht öffnen");
 const QString PictureQuestion = QStringLiteral("Soll die Grafik abgespeichert werden?");
-const QStringList ChapterLabels{QStringLiteral("Über- und Einblick"), QStringLiteral("Start"),
-                                QStringLiteral("Planung"),            QStringLiteral("Steuerung"),
-                                QStringLiteral("Abschluss"),          QStringLiteral("PM-SW-Werkzeuge")};
+const QStringList ChapterLabels{
+    QStringLiteral("Über- und Einblick"), QStringLiteral("Start"),     QStringLiteral("Planung"),
+    QStringLiteral("Steuerung"),          QStringLiteral("Abschluss"), QStringLiteral("PM-SW-Werkzeuge")};
 
 QByteArray recordBytes(const TAnswerRecord &record)
 {
@@ -79,10 +79,7 @@ class TestResultWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        GuiTestSetup::configure();
-    }
+    void initTestCase() { GuiTestSetup::configure(); }
 
     void init()
     {
@@ -93,10 +90,10 @@ private Q_SLOTS:
 
     void firstActivation_data()
     {
-        QTest::addColumn<QString>("file");     // "-" = cancel, "missing", or a fixture name
+        QTest::addColumn<QString>("file"); // "-" = cancel, "missing", or a fixture name
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<int>("pictureAnswer"); // -1: the question must not come
+        QTest::addColumn<int>("pictureAnswer");   // -1: the question must not come
         QTest::addColumn<QList<qreal>>("values"); // empty: the window closes
 
         const QByteArray sample = recordBytes(ResultWindowRun::sampleRecord());
@@ -199,7 +196,8 @@ private Q_SLOTS:
             QVERIFY(!title.isEmpty());
             for (int i = 0; i < 6; ++i) {
                 // The joining line is 20 px long and ends at the top centre of the bar.
-                QVERIFY2(qAbs(boxes[i].center().x() - bars[i].center().x()) <= 1, qPrintable(QString::number(i)));
+                QVERIFY2(qAbs(boxes[i].center().x() - bars[i].center().x()) <= 1,
+                         qPrintable(QString::number(i)));
                 QVERIFY2(qAbs(boxes[i].bottom() + 20 - bars[i].top()) <= 1, qPrintable(QString::number(i)));
                 QVERIFY(!boxes[i].intersects(title));
                 QVERIFY(chart->chart()->rect().contains(boxes[i]));

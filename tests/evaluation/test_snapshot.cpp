@@ -23,15 +23,14 @@ namespace {
 
 // The example tables of the JPEG standard, in natural order, which libjpeg scales by
 // quality: at 90 every entry becomes (entry * 20 + 50) / 100, at least 1.
-constexpr int Luminance[64] = {
-    16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-    14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-    18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-    49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-constexpr int Chrominance[64] = {
-    17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
-    99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
-    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+constexpr int Luminance[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                               14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                               18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                               49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+constexpr int Chrominance[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
+                                 24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
+                                 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+                                 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
 
 int atQuality90(int entry)
 {
@@ -112,10 +111,7 @@ class TestSnapshot : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        GuiTestSetup::configure();
-    }
+    void initTestCase() { GuiTestSetup::configure(); }
 
     void init()
     {
@@ -155,7 +151,7 @@ private Q_SLOTS:
         const QImage picture = JpegCodec::decode(TestFiles::readBytes(m_picture));
         QCOMPARE(picture.size(), pictureSize);
         QVERIFY2(meanDifference(picture, shown) < 3.0, "the picture shows what the window shows");
-        QCOMPARE(run.window.Image1->pixmap().size(), pictureSize);
+        QCOMPARE(run.window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().size(), pictureSize);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
                  (QStringList{QStringLiteral("Quorvel.dat"), QStringLiteral("Quorvel.jpg")}));
     }
@@ -209,10 +205,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answerName");
         QTest::addColumn<QString>("protect"); // made read-only until the retry
-        QTest::newRow("folder write-protected") << "Quorvel.dat" << "folder";
-        QTest::newRow("picture file locked") << "Quorvel.dat" << "Quorvel.jpg";
+        QTest::newRow("folder write-protected") << "Quorvel.dat"
+                                                << "folder";
+        QTest::newRow("picture file locked") << "Quorvel.dat"
+                                             << "Quorvel.jpg";
         // Its picture would have the answer file's own name and replace the answers.
-        QTest::newRow("answer file named like its picture") << "Antworten.jpg" << "";
+        QTest::newRow("answer file named like its picture") << "Antworten.jpg"
+                                                            << "";
     }
 
     void pictureCannotBeCreated()

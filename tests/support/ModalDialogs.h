@@ -30,8 +30,7 @@ void poll(std::function<void(Dialog *)> action, QDeadlineTimer deadline, int del
 
 // Call before the code that shows the dialog; several calls for different dialog types
 // may wait at the same time.
-template <typename Dialog>
-void whenShown(std::function<void(Dialog *)> action)
+template <typename Dialog> void whenShown(std::function<void(Dialog *)> action)
 {
     detail::poll<Dialog>(std::move(action), QDeadlineTimer(5000), 0);
 }
