@@ -26,8 +26,10 @@ QFont labelFont()
 
 } // namespace
 
+// The chart goes to the view's constructor: a chart given later with setChart() would
+// leave the view's own first chart undeleted.
 ResultChart::ResultChart(QWidget *parent)
-    : QChartView(parent), m_series(new QBarSeries), m_bars(new QBarSet(QString())),
+    : QChartView(new QChart, parent), m_series(new QBarSeries), m_bars(new QBarSet(QString())),
       m_labelAxis(new QBarCategoryAxis), m_valueAxis(new QValueAxis)
 {
     m_bars->setColor(Navy);
@@ -36,7 +38,7 @@ ResultChart::ResultChart(QWidget *parent)
     m_series->append(m_bars);
     m_series->setBarWidth(0.6);
 
-    auto *chart = new QChart;
+    QChart *chart = this->chart();
     chart->setAnimationOptions(QChart::NoAnimation); // the snapshot must show the final picture
     chart->setTitle(QStringLiteral("Quorvel-Auswertung"));
     chart->setTitleFont(Fonts::arial(15, true));
@@ -68,7 +70,6 @@ ResultChart::ResultChart(QWidget *parent)
     m_foot->setFont(Fonts::arial(11));
     m_foot->setBrush(Qt::black);
 
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     connect(chart, &QChart::plotAreaChanged, this, &ResultChart::placeMarks);
