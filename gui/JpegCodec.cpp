@@ -62,7 +62,10 @@ QImage decode(const QByteArray &jpegData)
 
 QByteArray encode(const QImage &source, int quality)
 {
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    // libjpeg reads 32-bit pixels as they are, so those skip a converted copy of the whole
+    // picture; the result is the same to the byte.
+    const bool direct = source.format() == QImage::Format_RGB32;
+    const QImage image = direct ? source : source.convertToFormat(QImage::Format_RGB888);
     if (image.isNull())
         return {};
 
@@ -80,8 +83,8 @@ QByteArray encode(const QImage &source, int quality)
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(image.width());
     info.image_height = JDIMENSION(image.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = direct ? 4 : 3;
+    info.in_color_space = direct ? (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB) : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.dct_method = JDCT_FLOAT;
