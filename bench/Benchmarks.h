@@ -5,6 +5,9 @@ class QWidget;
 
 // Each prints its rows of the table: the median of `runs` measured runs per measure.
 
+// What a new window costs on this machine before any window code runs.
+void runMachineBenchmarks(int runs);
+
 // The quiz's chapter windows, opened from the main window, and confirming a chapter.
 void runQuizBenchmarks(const BenchFixture &fixture, int runs);
 

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <cstdio>
+
 namespace {
 
 // As the result window takes it: the bottom 100 rows (buttons and footer) left off, quality 90.
@@ -21,33 +23,47 @@ constexpr int Quality = 90;
 void runSnapshotBenchmarks(QWidget *resultWindow, const BenchFixture &fixture, int runs)
 {
     QImage bitmap;
-    const Samples capture = Samples::collect(
-        runs, [&] { return timedNs([&] { CaptureForegroundWindow(bitmap, RowsLeftOff, resultWindow); }); });
-    const Samples encode = Samples::collect(runs, [&] {
+    const auto capture = [&] { CaptureForegroundWindow(bitmap, RowsLeftOff, resultWindow); };
+    const auto encode = [&] {
+        if (JpegCodec::encode(bitmap, Quality).isEmpty())
+            qFatal("the snapshot cannot be encoded");
+    };
+    const Samples captured = Samples::collect(runs, [&] { return timedNs(capture); });
+    const Samples encoded = Samples::collect(runs, [&] { return timedNs(encode); });
+    const Samples snapshot = Samples::collect(runs, [&] {
         return timedNs([&] {
-            if (JpegCodec::encode(bitmap, Quality).isEmpty())
-                qFatal("the snapshot cannot be encoded");
+            capture();
+            encode();
         });
     });
     const QImage pixels = bitmap.convertToFormat(QImage::Format_RGB888);
     const Samples floor = Samples::collect(runs, [&] { return timedNs([&] { BareJpeg::encode(pixels, Quality); }); });
     const QString pictureName = fixture.path(QStringLiteral("Quorvel.jpg"));
-    const Samples whole = Samples::collect(runs, [&] {
+    const Samples saved = Samples::collect(runs, [&] {
         return timedNs([&] {
-            CaptureForegroundWindow(bitmap, RowsLeftOff, resultWindow);
+            capture();
             if (!writeSnapshotPicture(bitmap, pictureName))
                 qFatal("the snapshot cannot be written");
         });
     });
 
     const std::string size = std::to_string(bitmap.width()) + " × " + std::to_string(bitmap.height());
-    TableRow::againstBaseline("Evaluation: snapshot (" + size + ": capture, encode, write the file)",
-                              whole.medianMs(), floor.medianMs(), 1.3, "libjpeg alone")
+    const auto ofFloor = [&](const Samples &part) {
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, "part; %.2f × libjpeg alone", part.medianMs() / floor.medianMs());
+        return std::string(ratio);
+    };
+    TableRow::againstBaseline("Evaluation: snapshot " + size + ", capture and encode", snapshot.medianMs(),
+                              floor.medianMs(), 1.3, "libjpeg alone")
         .print();
-    TableRow::forInformation("— of which: capture the window from the screen", capture.medianMs(), "part").print();
-    TableRow::forInformation("— of which: encode (24-bit conversion and libjpeg)", encode.medianMs(), "part")
+    TableRow::forInformation("— of which: read the window from the screen", captured.medianMs(), ofFloor(captured))
+        .print();
+    TableRow::forInformation("— of which: encode (JpegCodec)", encoded.medianMs(),
+                             ofFloor(encoded))
         .print();
     TableRow::forInformation("libjpeg alone: encode the same pixels (quality 90, float DCT)", floor.medianMs(),
                              "floor")
+        .print();
+    TableRow::withinFrame("Evaluation: save the snapshot (capture, encode, write Quorvel.jpg)", saved.medianMs())
         .print();
 }

@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
         runs = qMax(1, arguments.at(at + 1).toInt());
 
     const BenchFixture fixture;
+    runMachineBenchmarks(runs);
     runQuizBenchmarks(fixture, runs);
     runFileBenchmarks(fixture, runs);
     runEvaluationBenchmarks(fixture, runs);
