@@ -26,15 +26,15 @@ std::int64_t openMenu(QPushButton *detail, const ModalTiming::AfterPaint &inMenu
 }
 
 // A review window ticks, judges and reports its chapter when it becomes active, so it is
-// done once it has been painted active.
-Samples reviewSamples(QPushButton *detail, int chapter, int runs)
+// done once it has been painted active; its first painting may come before that.
+Samples reviewSamples(QPushButton *detail, int chapter, int runs, ModalTiming::Ready ready)
 {
     Samples samples;
     openMenu(detail, [&](QDialog *menu) {
         auto *button = requireChild<QPushButton>(menu, QStringLiteral("button%1").arg(chapter));
         const QString reviewName = QStringLiteral("quorvel%1auswfrm").arg(chapter);
         samples = Samples::collect(runs, [&] {
-            return ModalTiming::untilPainted(button, reviewName, ModalTiming::Ready::PaintedActive);
+            return ModalTiming::untilPainted(button, reviewName, ready);
         });
         menu->reject();
     });
@@ -60,12 +60,19 @@ void runEvaluationBenchmarks(const BenchFixture &fixture, int runs)
         .print();
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        const Samples review = reviewSamples(detail, chapter, runs);
+        const Samples review = reviewSamples(detail, chapter, runs, ModalTiming::Ready::PaintedActive);
         TableRow::withinFrame("Evaluation: open review " + std::to_string(chapter) + " ("
                                   + std::to_string(QuestionCatalogue::optionCount(chapter))
                                   + " tick boxes) until painted and judged",
                               review.medianMs())
             .print();
+        // The largest shows how much of that is the second painting the judgement causes.
+        if (chapter == 2) {
+            const Samples firstPainting = reviewSamples(detail, chapter, runs, ModalTiming::Ready::Painted);
+            TableRow::forInformation("— of which: until its first painting, before it is judged",
+                                     firstPainting.medianMs(), "part")
+                .print();
+        }
     }
 
     runSnapshotBenchmarks(&window, fixture, runs);
