@@ -33,9 +33,8 @@ Samples reviewSamples(QPushButton *detail, int chapter, int runs, ModalTiming::R
     openMenu(detail, [&](QDialog *menu) {
         auto *button = requireChild<QPushButton>(menu, QStringLiteral("button%1").arg(chapter));
         const QString reviewName = QStringLiteral("quorvel%1auswfrm").arg(chapter);
-        samples = Samples::collect(runs, [&] {
-            return ModalTiming::untilPainted(button, reviewName, ready);
-        });
+        samples =
+            Samples::collect(runs, [&] { return ModalTiming::untilPainted(button, reviewName, ready); });
         menu->reject();
     });
     return samples;
@@ -56,14 +55,15 @@ void runEvaluationBenchmarks(const BenchFixture &fixture, int runs)
 
     auto *detail = requireChild<QPushButton>(&window, QStringLiteral("detail"));
     const Samples menu = Samples::collect(runs, [&] { return openMenu(detail); });
-    TableRow::withinFrame("Evaluation: open the review menu („Einzelauswertung“) until painted", menu.medianMs())
+    TableRow::withinFrame("Evaluation: open the review menu („Einzelauswertung“) until painted",
+                          menu.medianMs())
         .print();
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         const Samples review = reviewSamples(detail, chapter, runs, ModalTiming::Ready::PaintedActive);
-        TableRow::withinFrame("Evaluation: open review " + std::to_string(chapter) + " ("
-                                  + std::to_string(QuestionCatalogue::optionCount(chapter))
-                                  + " tick boxes) until painted and judged",
+        TableRow::withinFrame("Evaluation: open review " + std::to_string(chapter) + " (" +
+                                  std::to_string(QuestionCatalogue::optionCount(chapter)) +
+                                  " tick boxes) until painted and judged",
                               review.medianMs())
             .print();
         // The largest shows how much of that is the second painting the judgement causes.

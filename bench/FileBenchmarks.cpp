@@ -50,7 +50,8 @@ void runFileBenchmarks(const BenchFixture &fixture, int runs)
     TableRow::withinFrame("Evaluation: read and score the answer file", readAndScore.medianMs()).print();
 
     const QString reportName = fixture.path(QStringLiteral("Quorvel-Detail.txt"));
-    const Samples report =
-        Samples::collect(runs, [&] { return timedNs([&] { writeFullReport(reportName, fixture.record()); }); });
-    TableRow::withinFrame("Evaluation: write the full detail report (six chapters)", report.medianMs()).print();
+    const Samples report = Samples::collect(
+        runs, [&] { return timedNs([&] { writeFullReport(reportName, fixture.record()); }); });
+    TableRow::withinFrame("Evaluation: write the full detail report (six chapters)", report.medianMs())
+        .print();
 }

@@ -32,9 +32,9 @@ void runMachineBenchmarks(int runs)
     const QSize window = ChapterLayout::forChapter(2).clientSize;
     const std::size_t bytes = std::size_t(window.width()) * std::size_t(window.height()) * 4;
     const Samples samples = Samples::collect(runs, [&] { return firstWriteNs(bytes); });
-    TableRow::forInformation("Machine: first write to a fresh buffer the size of chapter 2's window ("
-                                 + std::to_string(window.width()) + " × " + std::to_string(window.height())
-                                 + ", 32 bits a pixel)",
+    TableRow::forInformation("Machine: first write to a fresh buffer the size of chapter 2's window (" +
+                                 std::to_string(window.width()) + " × " + std::to_string(window.height()) +
+                                 ", 32 bits a pixel)",
                              samples.medianMs(), "paid by every new window")
         .print();
 }

@@ -15,7 +15,8 @@ std::int64_t untilPainted(QAbstractButton *opener, const QString &windowName, Re
     std::int64_t painted = 0;
     PaintProbe probe(
         [&](QWidget *window) {
-            return window->objectName() == windowName && (ready == Ready::Painted || window->isActiveWindow());
+            return window->objectName() == windowName &&
+                   (ready == Ready::Painted || window->isActiveWindow());
         },
         [&](QWidget *window) {
             painted = monotonicNs();

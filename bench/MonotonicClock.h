@@ -13,8 +13,7 @@ inline std::int64_t monotonicNs()
 }
 
 // Nanoseconds one call of `work` takes.
-template <typename Work>
-std::int64_t timedNs(Work work)
+template <typename Work> std::int64_t timedNs(Work work)
 {
     const std::int64_t start = monotonicNs();
     work();

@@ -4,11 +4,13 @@
 #include <QWidget>
 #include <QWindow>
 
-PaintProbe::PaintProbe(Match match, Reached reached) : m_match(std::move(match)), m_reached(std::move(reached))
+PaintProbe::PaintProbe(Match match, Reached reached)
+    : m_match(std::move(match)), m_reached(std::move(reached))
 {
     QCoreApplication::instance()->installEventFilter(this);
     m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, [] { qFatal("PaintProbe: the awaited window was not painted"); });
+    connect(&m_watchdog, &QTimer::timeout, this,
+            [] { qFatal("PaintProbe: the awaited window was not painted"); });
     m_watchdog.start(10'000);
 }
 

@@ -24,8 +24,8 @@ QString chapterWindowName(int chapter)
 
 std::string chapterMeasure(int chapter, const char *what)
 {
-    return "Quiz: " + std::string(what) + " chapter " + std::to_string(chapter) + " ("
-           + std::to_string(QuestionCatalogue::optionCount(chapter)) + " tick boxes)";
+    return "Quiz: " + std::string(what) + " chapter " + std::to_string(chapter) + " (" +
+           std::to_string(QuestionCatalogue::optionCount(chapter)) + " tick boxes)";
 }
 
 // From the click on the chapter's confirm button until the record holds the ticks, the
@@ -35,13 +35,14 @@ std::int64_t confirmOnce(QPushButton *chapterButton, int chapter)
     std::int64_t start = 0;
     std::int64_t end = 0;
     // Connected after the main window's own handler, so it runs once that has returned.
-    const auto handled = QObject::connect(chapterButton, &QPushButton::clicked, [&end] { end = monotonicNs(); });
-    ModalTiming::untilPainted(chapterButton, chapterWindowName(chapter), ModalTiming::Ready::Painted,
-                              [&start](QDialog *window) {
-                                  auto *confirm = requireChild<QPushButton>(window, QStringLiteral("BitBtn1"));
-                                  start = monotonicNs();
-                                  confirm->click();
-                              });
+    const auto handled =
+        QObject::connect(chapterButton, &QPushButton::clicked, [&end] { end = monotonicNs(); });
+    ModalTiming::untilPainted(
+        chapterButton, chapterWindowName(chapter), ModalTiming::Ready::Painted, [&start](QDialog *window) {
+            auto *confirm = requireChild<QPushButton>(window, QStringLiteral("BitBtn1"));
+            start = monotonicNs();
+            confirm->click();
+        });
     QObject::disconnect(handled);
     return end - start;
 }

@@ -25,5 +25,6 @@ double Samples::median() const
     std::vector<std::int64_t> sorted = m_values;
     std::sort(sorted.begin(), sorted.end());
     const std::size_t middle = sorted.size() / 2;
-    return sorted.size() % 2 != 0 ? double(sorted[middle]) : (double(sorted[middle - 1]) + double(sorted[middle])) / 2.0;
+    return sorted.size() % 2 != 0 ? double(sorted[middle])
+                                  : (double(sorted[middle - 1]) + double(sorted[middle])) / 2.0;
 }

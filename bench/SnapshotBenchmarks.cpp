@@ -37,7 +37,8 @@ void runSnapshotBenchmarks(QWidget *resultWindow, const BenchFixture &fixture, i
         });
     });
     const QImage pixels = bitmap.convertToFormat(QImage::Format_RGB888);
-    const Samples floor = Samples::collect(runs, [&] { return timedNs([&] { BareJpeg::encode(pixels, Quality); }); });
+    const Samples floor =
+        Samples::collect(runs, [&] { return timedNs([&] { BareJpeg::encode(pixels, Quality); }); });
     const QString pictureName = fixture.path(QStringLiteral("Quorvel.jpg"));
     const Samples saved = Samples::collect(runs, [&] {
         return timedNs([&] {
@@ -56,14 +57,14 @@ void runSnapshotBenchmarks(QWidget *resultWindow, const BenchFixture &fixture, i
     TableRow::againstBaseline("Evaluation: snapshot " + size + ", capture and encode", snapshot.medianMs(),
                               floor.medianMs(), 1.3, "libjpeg alone")
         .print();
-    TableRow::forInformation("— of which: read the window from the screen", captured.medianMs(), ofFloor(captured))
+    TableRow::forInformation("— of which: read the window from the screen", captured.medianMs(),
+                             ofFloor(captured))
         .print();
-    TableRow::forInformation("— of which: encode (JpegCodec)", encoded.medianMs(),
-                             ofFloor(encoded))
+    TableRow::forInformation("— of which: encode (JpegCodec)", encoded.medianMs(), ofFloor(encoded)).print();
+    TableRow::forInformation("libjpeg alone: encode the same pixels (quality 90, float DCT)",
+                             floor.medianMs(), "floor")
         .print();
-    TableRow::forInformation("libjpeg alone: encode the same pixels (quality 90, float DCT)", floor.medianMs(),
-                             "floor")
-        .print();
-    TableRow::withinFrame("Evaluation: save the snapshot (capture, encode, write Quorvel.jpg)", saved.medianMs())
+    TableRow::withinFrame("Evaluation: save the snapshot (capture, encode, write Quorvel.jpg)",
+                          saved.medianMs())
         .print();
 }

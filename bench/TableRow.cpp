@@ -35,11 +35,14 @@ TableRow TableRow::withinFrame(const std::string &measure, double medianMs)
     return {measure, formatMs(medianMs), "≤ 16 ms (one 60 Hz frame)", judged(medianMs / FrameMs, 1.0), {}};
 }
 
-TableRow TableRow::againstBaseline(const std::string &measure, double medianMs, double baselineMs, double limit,
-                                   const std::string &baselineName)
+TableRow TableRow::againstBaseline(const std::string &measure, double medianMs, double baselineMs,
+                                   double limit, const std::string &baselineName)
 {
-    return {measure, formatMs(medianMs), format("≤ %.1f × ", limit) + baselineName,
-            judged(medianMs / baselineMs, limit), {}};
+    return {measure,
+            formatMs(medianMs),
+            format("≤ %.1f × ", limit) + baselineName,
+            judged(medianMs / baselineMs, limit),
+            {}};
 }
 
 TableRow TableRow::forInformation(const std::string &measure, double medianMs, const std::string &role)
@@ -49,7 +52,7 @@ TableRow TableRow::forInformation(const std::string &measure, double medianMs, c
 
 void TableRow::print() const
 {
-    std::printf("| %s | %s | %s | %s | %s |\n", measure.c_str(), median.c_str(), target.c_str(), verdict.c_str(),
-                peakMemory.empty() ? "" : peakMemory.c_str());
+    std::printf("| %s | %s | %s | %s | %s |\n", measure.c_str(), median.c_str(), target.c_str(),
+                verdict.c_str(), peakMemory.empty() ? "" : peakMemory.c_str());
     std::fflush(stdout);
 }

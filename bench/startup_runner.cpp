@@ -61,8 +61,8 @@ Run startOnce(const char *program)
 
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || output.empty())
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        output.empty())
         fail(std::string(program) + " did not report its first painted window");
     return {std::int64_t(std::stoll(output)) - start, usage.ru_maxrss};
 }
@@ -102,11 +102,13 @@ int main(int argc, char *argv[])
         base.add(startOnce(baseline));
     }
 
-    TableRow row = TableRow::againstBaseline("Start-up: " + name + " to its first painted main window",
-                                             measured.time.medianMs(), base.time.medianMs(), Limit, baselineName);
+    TableRow row =
+        TableRow::againstBaseline("Start-up: " + name + " to its first painted main window",
+                                  measured.time.medianMs(), base.time.medianMs(), Limit, baselineName);
     row.peakMemory = formatKiB(long(measured.peak.median()));
     row.print();
-    TableRow baseRow = TableRow::forInformation("Start-up: " + baselineName, base.time.medianMs(), "baseline");
+    TableRow baseRow =
+        TableRow::forInformation("Start-up: " + baselineName, base.time.medianMs(), "baseline");
     baseRow.peakMemory = formatKiB(long(base.peak.median()));
     baseRow.print();
     return 0;
