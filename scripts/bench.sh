@@ -12,7 +12,11 @@ cmake --build "$build" -j2 --target quorvel_bench bench_startup \
 
 bin="$build/bench"
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_SCALE_FACTOR=1
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    export XDG_RUNTIME_DIR
+fi
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
     bin="$1" runs="$2"
