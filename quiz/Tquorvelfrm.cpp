@@ -158,6 +158,8 @@ void Tquorvelfrm::openChapter(int chapter)
         ChapterQuestionnaire window(chapter, m_state, this);
         window.exec();
     }
+    // Without a window manager nothing hands the keyboard back to this window.
+    activateWindow();
     RefreshChapterButtons();
 }
 
