@@ -1,0 +1,111 @@
+# Helpers for end-to-end tests that drive a built program on a private Xvfb display.
+# Source this file; everything started through it is stopped when the script exits,
+# whether it passes or fails. Without a window manager a window only gets the keyboard
+# when it is focused explicitly, so every key sequence goes through e2e_keys/e2e_type.
+
+e2e_pids=()
+e2e_workdir=""
+
+e2e_fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Exits with CTest's skip code when a tool is missing.
+e2e_require()
+{
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+}
+
+e2e_cleanup()
+{
+    local pid
+    for pid in "${e2e_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${e2e_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "$e2e_workdir" ]; then
+        rm -rf "$e2e_workdir"
+    fi
+}
+trap e2e_cleanup EXIT
+
+# A fresh folder for the test's files, removed on exit: $e2e_workdir.
+e2e_make_workdir()
+{
+    e2e_workdir="$(mktemp -d)"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY once it accepts connections.
+e2e_start_display()
+{
+    local numberFile="$e2e_workdir/display" waited=0
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    e2e_pids+=("$!")
+    while [ ! -s "$numberFile" ]; do
+        [ "$waited" -lt 100 ] || e2e_fail "Xvfb did not start"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    export DISPLAY=":$(head -n1 "$numberFile")"
+}
+
+# Starts a program in the background; its process id is in $e2e_last_pid.
+e2e_run()
+{
+    "$@" &
+    e2e_last_pid="$!"
+    e2e_pids+=("$e2e_last_pid")
+}
+
+# Prints the id of the first visible window whose title matches the regular expression.
+# Stand for non-ASCII letters with ".*": xdotool may see the title in another encoding.
+# Call it in an assignment (id="$(e2e_wait_window ...)") so a failure ends the script.
+e2e_wait_window()
+{
+    local id
+    id="$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1" | head -n1)" || true
+    [ -n "$id" ] || e2e_fail "no window titled '$1'"
+    echo "$id"
+}
+
+# Focuses the window, then presses the keys in turn (xdotool key names: Return, alt+e).
+e2e_keys()
+{
+    local window="$1"
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers --delay 80 "$@"
+}
+
+# Focuses the window, then types the text.
+e2e_type()
+{
+    xdotool windowfocus --sync "$1"
+    xdotool type --clearmodifiers --delay 20 "$2"
+}
+
+# Waits for the process to end and fails unless it ends with status 0.
+e2e_wait_exit()
+{
+    local pid="$1" waited=0 status=0
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$waited" -lt "$((${2:-10} * 10))" ] || e2e_fail "process $pid did not end"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || e2e_fail "process $pid ended with status $status"
+}
+
+# The file's bytes as decimal numbers, one line, separated by blanks.
+e2e_bytes()
+{
+    od -An -v -tu1 "$1" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'
+}
