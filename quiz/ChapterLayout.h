@@ -14,13 +14,13 @@ struct ChapterLayout {
         int captionX;
         int captionRight; // caption labels end here, so long lines wrap before the next column
         int firstQuestion;
-        std::vector<int> captionTops; // of firstQuestion, firstQuestion + 1, ...
+        std::vector<int> captionTops;                     // of firstQuestion, firstQuestion + 1, ...
         std::vector<std::pair<int, int>> shiftedCaptions; // question, its own left edge
 
         int captionXOf(int question) const;
     };
 
-    QSize clientSize;    // the window's content area
+    QSize clientSize; // the window's content area
     bool fixedSize = false;
     int scrolledHeight = 0; // 0: everything fits, the window does not scroll
     int scrolledWidth = 0;

@@ -60,7 +60,8 @@ void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
     confirm->setGeometry(QRect(layout.confirmButton, layout.buttonSize));
     connect(confirm, &QPushButton::clicked, this, &ChapterQuestionnaire::BitBtn1Click);
 
-    auto *cancel = m_cancelButton = new QPushButton(Pictures::cancelIcon(), QStringLiteral("&Abbrechen"), content);
+    auto *cancel = m_cancelButton =
+        new QPushButton(Pictures::cancelIcon(), QStringLiteral("&Abbrechen"), content);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     cancel->setAccessibleName(QStringLiteral("Abbrechen"));
     cancel->setGeometry(QRect(layout.cancelButton, layout.buttonSize));
@@ -75,8 +76,8 @@ void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
     setTabOrder(confirm, cancel);
 }
 
-void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int captionX,
-                                       int captionRight, int top)
+void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int captionX, int captionRight,
+                                       int top)
 {
     const QString caption = QuestionCatalogue::quizCaption(m_chapter, question);
     auto *label = new QLabel(captionForDisplay(caption), content);
@@ -121,8 +122,8 @@ void ChapterQuestionnaire::FormActivate()
     Unconfirmed = true;
     if (!m_state.NewCheck)
         for (std::size_t i = 0; i < m_boxes.size(); ++i)
-            m_boxes[i]->setChecked(m_state.record.isTicked(
-                std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1))));
+            m_boxes[i]->setChecked(
+                m_state.record.isTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1))));
     m_boxes.front()->setFocus(Qt::ActiveWindowFocusReason);
     if (m_scrollArea)
         m_scrollArea->scrollToTop(m_boxes.front());

@@ -11,8 +11,7 @@ ChapterScrollArea::ChapterScrollArea(QWidget *content, QWidget *parent) : QScrol
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWidget(content);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { followFocus(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
 }
 
 void ChapterScrollArea::scrollToTop(const QWidget *control)

@@ -22,8 +22,7 @@ namespace {
 
 const QString DefaultFileName = QStringLiteral("Quorvel.dat");
 
-QLabel *addText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-                bool wrap)
+QLabel *addText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, bool wrap)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -34,8 +33,8 @@ QLabel *addText(QWidget *parent, const QString &name, const QString &text, const
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &icon,
-                       const QString &text, const QRect &geometry)
+QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &icon, const QString &text,
+                       const QRect &geometry)
 {
     auto *button = new QPushButton(icon, text, parent);
     button->setObjectName(name);
@@ -56,19 +55,17 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         const QString title = QuestionCatalogue::chapterTitle(chapter);
-        QPushButton *button =
-            addButton(this, QStringLiteral("button%1").arg(chapter), QIcon(), title,
-                      QRect(58, 24 + 48 * (chapter - 1), 129, 33));
-        button->setToolTip(
-            QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
+        QPushButton *button = addButton(this, QStringLiteral("button%1").arg(chapter), QIcon(), title,
+                                        QRect(58, 24 + 48 * (chapter - 1), 129, 33));
+        button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
         connect(button, &QPushButton::clicked, this, [this, chapter] { openChapter(chapter); });
         m_chapterButtons[std::size_t(chapter - 1)] = button;
     }
-    BitBtn2 = addButton(this, QStringLiteral("BitBtn2"), Pictures::cancelIcon(),
-                        QStringLiteral("Abbrechen"), QRect(610, 280, 129, 33));
+    BitBtn2 = addButton(this, QStringLiteral("BitBtn2"), Pictures::cancelIcon(), QStringLiteral("Abbrechen"),
+                        QRect(610, 280, 129, 33));
     connect(BitBtn2, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn2Click);
-    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), Pictures::doorIcon(),
-                        QStringLiteral("B&eenden"), QRect(610, 328, 129, 33));
+    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), Pictures::doorIcon(), QStringLiteral("B&eenden"),
+                        QRect(610, 328, 129, 33));
     BitBtn1->setIconSize(QSize(18, 18));
     connect(BitBtn1, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn1Click);
 
@@ -84,8 +81,7 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
             QStringLiteral("Die sechs Frageblöcke beinhalten multiple-choice-Fragen, lassen "
                            "also mehrere Antworten zu."),
             QRect(216, 248, 320, 65), true);
-    addText(this, QStringLiteral("Label8"),
-            QStringLiteral("Nun viel Erfolg beim Beantworten der Fragen!"),
+    addText(this, QStringLiteral("Label8"), QStringLiteral("Nun viel Erfolg beim Beantworten der Fragen!"),
             QRect(216, 336, 320, 25), false);
     Pictures::addLogo(this, QRect(592, 16, 153, 129));
     WindowParts::addFooter(this, QPoint(59, 388), QStringLiteral("Label3"));
@@ -228,8 +224,7 @@ bool Tquorvelfrm::FormCloseQuery()
     return Dialogs::confirm(this,
                             QStringLiteral("Programm beenden ohne zu speichern? Zum Speichern "
                                            "bitte Button \"Beenden\" benutzen"),
-                            false)
-           == Dialogs::Answer::Yes;
+                            false) == Dialogs::Answer::Yes;
 }
 
 void Tquorvelfrm::closeWithoutQuery()

@@ -39,13 +39,14 @@ QString textDoesNotFit(QWidget *control)
     const QFontMetrics metrics(control->font());
     if (auto *label = qobject_cast<QLabel *>(control)) {
         if (!label->pixmap().isNull())
-            return label->pixmap().deviceIndependentSize().toSize().boundedTo(label->size())
-                           == label->pixmap().deviceIndependentSize().toSize()
+            return label->pixmap().deviceIndependentSize().toSize().boundedTo(label->size()) ==
+                           label->pixmap().deviceIndependentSize().toSize()
                        ? QString()
                        : QStringLiteral("picture larger than its label");
-        const QRect needed = label->wordWrap()
-            ? metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text())
-            : metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, label->text());
+        const QRect needed =
+            label->wordWrap()
+                ? metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text())
+                : metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, label->text());
         if (needed.width() > label->width() || needed.height() > label->height())
             return QStringLiteral("text needs %1 x %2").arg(needed.width()).arg(needed.height());
         return {};

@@ -20,8 +20,8 @@ using Dialogs::Answer;
 namespace {
 
 const QString StartQuestion = QStringLiteral("Neuer Quorvel?");
-const QString CloseQuery = QStringLiteral(
-    "Programm beenden ohne zu speichern? Zum Speichern bitte Button \"Beenden\" benutzen");
+const QString CloseQuery =
+    QStringLiteral("Programm beenden ohne zu speichern? Zum Speichern bitte Button \"Beenden\" benutzen");
 const QString CannotOpen = QStringLiteral("Datei lässt sich nicht öffnen");
 const QString CannotWrite = QStringLiteral("Datei lässt sich nicht schreiben");
 
@@ -155,8 +155,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(m_state->NewCheck, chosenFile == "-" || chosenFile.isEmpty()); // no file read
         if (goesOn)
-            QCOMPARE(bytesOf(m_state->record), fileSize >= 0 ? content.left(TAnswerRecord::Size)
-                                                             : QByteArray(TAnswerRecord::Size, 0));
+            QCOMPARE(bytesOf(m_state->record),
+                     fileSize >= 0 ? content.left(TAnswerRecord::Size) : QByteArray(TAnswerRecord::Size, 0));
     }
 
     void openedFileTicksCompletedChapters_data()
@@ -285,9 +285,9 @@ private Q_SLOTS:
         for (int i = 0; i < 41; ++i)
             file[i] = char(0xA0 + i);
         file.replace(41, 348 + 6, QByteArray(348 + 6, 0));
-        file[81] = 2;   // chapter 2, CheckBox1
-        file[300] = 9;  // chapter 4
-        file[390] = 2;  // chapter 2 completed
+        file[81] = 2;  // chapter 2, CheckBox1
+        file[300] = 9; // chapter 4
+        file[390] = 2; // chapter 2 completed
         TestFiles::writeBytes(path("a.dat"), file);
         startWithFile(path("a.dat"));
         QVERIFY(!chapterButton(2)->icon().isNull());
