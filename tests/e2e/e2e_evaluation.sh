@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A check taken and saved in the built quiz program, then evaluated in the built evaluation
+# program: the answer file chosen in the real open dialog, the picture asked for, and
+# "S&chließen" writes the JPEG of the result window beside the answer file.
+# Usage: e2e_evaluation.sh <path to Quorvel> <path to QuorvelAuswertung>
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+quiz="$1"
+evaluation="$2"
+e2e_require Xvfb xdotool od
+e2e_make_workdir
+e2e_start_display
+cd "$e2e_workdir"
+
+# The quiz: a new check, two ticks in chapter 1, confirmed, saved as Quorvel.dat.
+LANG=C LC_ALL=C e2e_run "$quiz"
+program="$e2e_last_pid"
+box="$(e2e_wait_window '^Best.*tigung$')"
+e2e_keys "$box" Return
+main="$(e2e_wait_window '^Quorvel Tarnik$')"
+e2e_keys "$main" Return
+chapter="$(e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: ')"
+e2e_keys "$chapter" space Return Return space alt+f
+e2e_keys "$main" alt+e
+save="$(e2e_wait_window '^Speichern unter$')"
+e2e_keys "$save" ctrl+a
+e2e_type "$save" "$e2e_workdir/Quorvel.dat"
+e2e_keys "$save" Return
+e2e_wait_exit "$program"
+[ -f Quorvel.dat ] || e2e_fail "the quiz wrote no Quorvel.dat"
+
+# The evaluation. Non-ASCII letters of titles are matched by ".*" (see lib.sh).
+LANG=C LC_ALL=C e2e_run "$evaluation"
+program="$e2e_last_pid"
+open="$(e2e_wait_window 'ffnen$')" # "Öffnen"
+e2e_keys "$open" ctrl+a
+e2e_type "$open" "$e2e_workdir/Quorvel.dat"
+e2e_keys "$open" Return
+confirm="$(e2e_wait_window '^Best.*tigung$')"
+e2e_keys "$confirm" Return # "&Ja" is the default: the picture is wanted
+main="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
+eval "$(xdotool getwindowgeometry --shell "$main")" # WIDTH, HEIGHT of the window
+e2e_keys "$main" alt+c # "S&chließen"
+e2e_wait_exit "$program"
+
+[ -f Quorvel.jpg ] || e2e_fail "no Quorvel.jpg beside the answer file"
+read -r -a bytes <<<"$(e2e_bytes Quorvel.jpg)"
+count="${#bytes[@]}"
+[ "${bytes[*]:0:11}" = "255 216 255 224 0 16 74 70 73 70 0" ] || e2e_fail "Quorvel.jpg does not start as JFIF"
+[ "${bytes[*]:count-2:2}" = "255 217" ] || e2e_fail "Quorvel.jpg does not end with the end-of-image marker"
+
+# The baseline frame header holds the picture's height and width.
+size=""
+for ((i = 2; i + 8 < count; i++)); do
+    if [ "${bytes[i]}" = 255 ] && [ "${bytes[i + 1]}" = 192 ]; then
+        size="$((bytes[i + 7] * 256 + bytes[i + 8]))x$((bytes[i + 5] * 256 + bytes[i + 6]))"
+        break
+    fi
+done
+[ -n "$size" ] || e2e_fail "Quorvel.jpg has no baseline frame header"
+[ "$size" = "${WIDTH}x$((HEIGHT - 100))" ] \
+    || e2e_fail "the picture is $size, the window ${WIDTH}x${HEIGHT}"
+echo "PASS: the evaluation wrote its $size picture"
