@@ -139,5 +139,7 @@ void Tquorvelauswfrm::button_endeClick()
 void Tquorvelauswfrm::detailClick()
 {
     runDetailEvaluation(this, m_state);
+    // Without a window manager nothing hands the keyboard back once the menu has closed.
+    activateWindow();
     button_ende->setFocus();
 }
