@@ -11,7 +11,15 @@ ChapterScrollArea::ChapterScrollArea(QWidget *content, QWidget *parent) : QScrol
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWidget(content);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
+                                [this](QWidget *, QWidget *now) { followFocus(now); });
+}
+
+ChapterScrollArea::~ChapterScrollArea()
+{
+    // The boxes inside give up the focus while they are destroyed, after this object's own
+    // part is gone; the connection must not reach it then.
+    disconnect(m_focusConnection);
 }
 
 void ChapterScrollArea::scrollToTop(const QWidget *control)

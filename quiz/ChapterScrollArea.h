@@ -9,6 +9,7 @@ class ChapterScrollArea : public QScrollArea
     Q_OBJECT
 public:
     explicit ChapterScrollArea(QWidget *content, QWidget *parent = nullptr);
+    ~ChapterScrollArea() override;
 
     // Puts the control at the top edge of the view.
     void scrollToTop(const QWidget *control);
@@ -18,4 +19,6 @@ protected:
 
 private:
     void followFocus(QWidget *focused);
+
+    QMetaObject::Connection m_focusConnection;
 };
