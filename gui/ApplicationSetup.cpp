@@ -9,20 +9,57 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 namespace ApplicationSetup {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+namespace {
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+// A local X display (":0", ":1.0") answers on its socket; for any other form of DISPLAY
+// there is nothing cheap to check, and it is taken as given.
+bool localXServerAnswers(const char *display)
+{
+    if (display[0] != ':')
+        return true;
+    const int number = std::atoi(display + 1);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%d", number);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return true;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return answers;
+}
+
+} // namespace
+#endif
 
 bool displayAvailable(const char *programName)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const auto isSet = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
-    };
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr,
-                     "%s: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); "
-                     "das Programm braucht eine grafische Oberfläche.\n",
-                     programName);
+    if (isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
+        return true;
+    const char *reason = nullptr;
+    if (!isSet("DISPLAY"))
+        reason = "DISPLAY ist nicht gesetzt";
+    else if (!localXServerAnswers(std::getenv("DISPLAY")))
+        reason = "der X-Server antwortet nicht";
+    if (reason) {
+        std::fprintf(stderr, "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",
+                     programName, reason);
         return false;
     }
 #else
