@@ -49,6 +49,7 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
     // Every window scrolls the same way; only the taller chapters ever need to.
     auto *scrollArea = new QScrollArea(this);
     scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the bare area
     scrollArea->setWidget(buildContent());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

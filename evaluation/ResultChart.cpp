@@ -72,6 +72,9 @@ ResultChart::ResultChart(QWidget *parent)
 
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
+    // The view takes the keyboard focus; a screen reader names it by the title and reads
+    // the bars from its description.
+    setAccessibleName(chart->title());
     connect(chart, &QChart::plotAreaChanged, this, &ResultChart::placeMarks);
 }
 
@@ -83,6 +86,10 @@ void ResultChart::addBar(qreal value, const QString &label)
     mark->setZValue(MarkZ);
     m_marks.append(mark);
     placeMarks();
+
+    const QString bar = QStringLiteral("%1: %2 %").arg(label).arg(value);
+    setAccessibleDescription(
+        accessibleDescription().isEmpty() ? bar : accessibleDescription() + QStringLiteral(", ") + bar);
 }
 
 QList<qreal> ResultChart::values() const
