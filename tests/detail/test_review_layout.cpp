@@ -1,6 +1,7 @@
 #include "ChapterReview.h"
 #include "EvaluationState.h"
 #include "GuiTestSetup.h"
+#include "LayoutCheck.h"
 #include "QuestionCatalogue.h"
 #include "WindowGeometry.h"
 
@@ -73,9 +74,9 @@ private Q_SLOTS:
             columns.insert(label->x());
             const QStringList lines = label->text().split(u'\n');
             const QFontMetrics labelMetrics(label->font());
+            // Each caption line stays one line: the boxes below count on it.
             for (const QString &line : lines)
                 QVERIFY2(labelMetrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
-            QVERIFY(label->heightForWidth(label->width()) <= label->height());
 
             // The boxes start just below the caption's last line, 16 px apart, indented.
             int top = label->y() + 16 * int(lines.size());
@@ -87,8 +88,6 @@ private Q_SLOTS:
                 QCOMPARE(box->y(), top);
                 QVERIFY(box->x() - label->x() >= 8 && box->x() - label->x() <= 24);
                 QVERIFY(box->width() >= 300);
-                QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
-                QVERIFY(QFontMetrics(box->font()).height() <= box->height());
                 top += 16;
             }
         }
@@ -98,19 +97,12 @@ private Q_SLOTS:
         auto *closeButton = content->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
         auto *picture = content->findChild<QLabel *>(QStringLiteral("Image1"));
         QVERIFY(footer && closeButton && picture);
-        QVERIFY(QFontMetrics(footer->font()).horizontalAdvance(footer->text()) <= footer->width());
-        QVERIFY(QFontMetrics(footer->font()).height() <= footer->height());
-        QVERIFY(closeButton->sizeHint().width() <= closeButton->width());
-        QVERIFY(closeButton->sizeHint().height() <= closeButton->height());
         QCOMPARE(picture->size(), QSize(129, 129));
         controls << footer << closeButton << picture;
+        QCOMPARE(LayoutCheck::controlsOf(content).size(), controls.size()); // nothing left unchecked
 
-        for (int i = 0; i < controls.size(); ++i) {
-            QVERIFY2(content->rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
-            for (int j = i + 1; j < controls.size(); ++j)
-                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
-                         qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
-        }
+        const QStringList faults = LayoutCheck::faults(content, controls);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 

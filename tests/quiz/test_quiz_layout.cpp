@@ -1,64 +1,16 @@
 #include "ChapterLayout.h"
 #include "ChapterQuestionnaire.h"
 #include "GuiTestSetup.h"
+#include "LayoutCheck.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
 #include "Tquorvelfrm.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// The controls a participant sees, on the widget that holds them.
-QList<QWidget *> controlsOf(QWidget *content)
-{
-    QList<QWidget *> controls;
-    for (QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (qobject_cast<QLabel *>(child) || qobject_cast<QAbstractButton *>(child))
-            controls.append(child);
-    return controls;
-}
-
-QWidget *contentOf(QWidget *window)
-{
-    auto *area = window->findChild<QScrollArea *>();
-    return area ? area->widget() : window;
-}
-
-// Why the text does not fit its control, or an empty string.
-QString textDoesNotFit(QWidget *control)
-{
-    const QFontMetrics metrics(control->font());
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        if (!label->pixmap().isNull())
-            return label->pixmap().deviceIndependentSize().toSize().boundedTo(label->size()) ==
-                           label->pixmap().deviceIndependentSize().toSize()
-                       ? QString()
-                       : QStringLiteral("picture larger than its label");
-        const QRect needed =
-            label->wordWrap()
-                ? metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text())
-                : metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, label->text());
-        if (needed.width() > label->width() || needed.height() > label->height())
-            return QStringLiteral("text needs %1 x %2").arg(needed.width()).arg(needed.height());
-        return {};
-    }
-    auto *button = qobject_cast<QAbstractButton *>(control);
-    const QSize hint = button->sizeHint();
-    if (hint.width() > button->width() || metrics.height() > button->height())
-        return QStringLiteral("needs %1 wide, text %2 high").arg(hint.width()).arg(metrics.height());
-    return {};
-}
-
-} // namespace
 
 class TestQuizLayout : public QObject
 {
@@ -66,23 +18,15 @@ class TestQuizLayout : public QObject
 
     QuizState m_state;
 
-    void checkLayout(QWidget *window)
+    static void checkLayout(QWidget *window)
     {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QWidget *content = contentOf(window);
-        const QList<QWidget *> controls = controlsOf(content);
+        QWidget *content = LayoutCheck::contentOf(window);
+        const QList<QWidget *> controls = LayoutCheck::controlsOf(content);
         QVERIFY(controls.size() > 5);
-        for (int i = 0; i < controls.size(); ++i) {
-            QWidget *control = controls[i];
-            const QString name = control->objectName();
-            QVERIFY2(content->rect().contains(control->geometry()), qPrintable(name + " sticks out"));
-            const QString fault = textDoesNotFit(control);
-            QVERIFY2(fault.isEmpty(), qPrintable(name + ": " + fault));
-            for (int j = i + 1; j < controls.size(); ++j)
-                QVERIFY2(!control->geometry().intersects(controls[j]->geometry()),
-                         qPrintable(name + " overlaps " + controls[j]->objectName()));
-        }
+        const QStringList faults = LayoutCheck::faults(content, controls);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 private Q_SLOTS:
@@ -108,7 +52,7 @@ private Q_SLOTS:
         QFETCH(int, chapter);
         ChapterQuestionnaire window(chapter, m_state);
         checkLayout(&window);
-        QCOMPARE(controlsOf(contentOf(&window)).size(),
+        QCOMPARE(LayoutCheck::controlsOf(LayoutCheck::contentOf(&window)).size(),
                  QuestionCatalogue::questionCount(chapter) + QuestionCatalogue::optionCount(chapter) + 4);
     }
 
