@@ -22,19 +22,18 @@ const QString MenuName = QStringLiteral("quorvelauswmenufrm");
 std::int64_t openMenu(QPushButton *detail, const ModalTiming::AfterPaint &inMenu = {})
 {
     DialogScript::acknowledgeNext();
-    return ModalTiming::untilPainted(detail, MenuName, ModalTiming::Ready::Painted, inMenu);
+    return ModalTiming::untilPainted(detail, MenuName, inMenu);
 }
 
-// A review window ticks, judges and reports its chapter when it becomes active, so it is
-// done once it has been painted active; its first painting may come before that.
-Samples reviewSamples(QPushButton *detail, int chapter, int runs, ModalTiming::Ready ready)
+// A review window ticks, judges and reports its chapter as it is shown, before its first
+// painting, so it is done once it has been painted.
+Samples reviewSamples(QPushButton *detail, int chapter, int runs)
 {
     Samples samples;
     openMenu(detail, [&](QDialog *menu) {
         auto *button = requireChild<QPushButton>(menu, QStringLiteral("button%1").arg(chapter));
         const QString reviewName = QStringLiteral("quorvel%1auswfrm").arg(chapter);
-        samples =
-            Samples::collect(runs, [&] { return ModalTiming::untilPainted(button, reviewName, ready); });
+        samples = Samples::collect(runs, [&] { return ModalTiming::untilPainted(button, reviewName); });
         menu->reject();
     });
     return samples;
@@ -60,19 +59,12 @@ void runEvaluationBenchmarks(const BenchFixture &fixture, int runs)
         .print();
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        const Samples review = reviewSamples(detail, chapter, runs, ModalTiming::Ready::PaintedActive);
+        const Samples review = reviewSamples(detail, chapter, runs);
         TableRow::withinFrame("Evaluation: open review " + std::to_string(chapter) + " (" +
                                   std::to_string(QuestionCatalogue::optionCount(chapter)) +
                                   " tick boxes) until painted and judged",
                               review.medianMs())
             .print();
-        // The largest shows how much of that is the second painting the judgement causes.
-        if (chapter == 2) {
-            const Samples firstPainting = reviewSamples(detail, chapter, runs, ModalTiming::Ready::Painted);
-            TableRow::forInformation("— of which: until its first painting, before it is judged",
-                                     firstPainting.medianMs(), "part")
-                .print();
-        }
     }
 
     runSnapshotBenchmarks(&window, fixture, runs);

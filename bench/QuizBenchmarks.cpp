@@ -37,12 +37,11 @@ std::int64_t confirmOnce(QPushButton *chapterButton, int chapter)
     // Connected after the main window's own handler, so it runs once that has returned.
     const auto handled =
         QObject::connect(chapterButton, &QPushButton::clicked, [&end] { end = monotonicNs(); });
-    ModalTiming::untilPainted(
-        chapterButton, chapterWindowName(chapter), ModalTiming::Ready::Painted, [&start](QDialog *window) {
-            auto *confirm = requireChild<QPushButton>(window, QStringLiteral("BitBtn1"));
-            start = monotonicNs();
-            confirm->click();
-        });
+    ModalTiming::untilPainted(chapterButton, chapterWindowName(chapter), [&start](QDialog *window) {
+        auto *confirm = requireChild<QPushButton>(window, QStringLiteral("BitBtn1"));
+        start = monotonicNs();
+        confirm->click();
+    });
     QObject::disconnect(handled);
     return end - start;
 }
@@ -63,9 +62,8 @@ void runQuizBenchmarks(const BenchFixture &fixture, int runs)
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         auto *button = requireChild<QPushButton>(&window, QStringLiteral("button%1").arg(chapter));
-        const Samples samples = Samples::collect(runs, [&] {
-            return ModalTiming::untilPainted(button, chapterWindowName(chapter), ModalTiming::Ready::Painted);
-        });
+        const Samples samples = Samples::collect(
+            runs, [&] { return ModalTiming::untilPainted(button, chapterWindowName(chapter)); });
         TableRow::withinFrame(chapterMeasure(chapter, "open") + " until painted", samples.medianMs()).print();
     }
 

@@ -111,18 +111,13 @@ QWidget *ChapterReview::buildContent()
 
 void ChapterReview::showEvent(QShowEvent *event)
 {
-    m_reviewPending = true;
     QDialog::showEvent(event);
-    activateWindow(); // a bare X server gives a new window no focus by itself
-}
-
-void ChapterReview::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_reviewPending) {
-        m_reviewPending = false;
+    // The review runs as the window appears, before its first painting, so it is painted
+    // once and already judged. A window restored from an icon is shown again by the
+    // window system; that is no new showing and must not report the chapter twice.
+    if (!event->spontaneous())
         FormActivate();
-    }
+    activateWindow(); // a bare X server gives a new window no focus by itself
 }
 
 void ChapterReview::keyPressEvent(QKeyEvent *event)
@@ -173,6 +168,9 @@ bool ChapterReview::writeReportLine(const QString &line)
     const int error = m_state.DetailReportFile.writeLine(line);
     if (error == 0)
         return true;
-    Dialogs::error(this, QStringLiteral("E/A-Fehler %1").arg(error));
+    // Told once the window is on the screen, so the box stands in front of it.
+    QMetaObject::invokeMethod(
+        this, [this, error] { Dialogs::error(this, QStringLiteral("E/A-Fehler %1").arg(error)); },
+        Qt::QueuedConnection);
     return false;
 }

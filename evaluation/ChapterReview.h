@@ -8,8 +8,8 @@ class QLabel;
 struct EvaluationState;
 
 // The review window of one completed chapter, built from the catalogue: every question
-// with its four options ticked as the record holds them. When it becomes active it
-// paints the options answered right black, leaves the wrong ones red and appends the
+// with its four options ticked as the record holds them. Each time it is shown it
+// colours the options answered right black, leaves the wrong ones red and appends the
 // chapter's block to the open detail report, checking every line as it goes.
 class ChapterReview : public QDialog
 {
@@ -20,7 +20,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -33,5 +32,4 @@ private:
     EvaluationState &m_state;
     QList<QLabel *> m_labels;    // Label1 ... one per question
     QList<QCheckBox *> m_boxes;  // CheckBox1 ... one per option
-    bool m_reviewPending = false; // the review runs once per showing, at its activation
 };

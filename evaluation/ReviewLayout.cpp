@@ -92,12 +92,18 @@ void ReviewLayout::placeQuestions(const QList<QLabel *> &labels, const QList<QCh
         columns.append({chapterFrame.leftQuestions + 1, questions, chapterFrame.rightX,
                         pictureRect(content).bottom() + 1 + Margin, closeButtonRect(content).top() - Spacing});
 
+    // Measuring a caption lays its text out; each is measured once.
+    QList<int> captionHeights;
+    captionHeights.reserve(labels.size());
+    for (QLabel *label : labels)
+        captionHeights.append(captionHeight(label));
+
     // The room left over in the fuller column is shared out between the blocks.
     int gap = MaxBlockGap;
     for (const Column &column : columns) {
         int height = 0;
         for (int question = column.first; question <= column.last; ++question)
-            height += captionHeight(labels[question - 1]) + OptionRows * Row;
+            height += captionHeights[question - 1] + OptionRows * Row;
         const int blocks = column.last - column.first + 1;
         gap = std::min(gap, (column.bottomLimit - column.top - height) / blocks);
     }
@@ -107,7 +113,7 @@ void ReviewLayout::placeQuestions(const QList<QLabel *> &labels, const QList<QCh
         int y = column.top;
         for (int question = column.first; question <= column.last; ++question) {
             QLabel *label = labels[question - 1];
-            label->setGeometry(column.x, y, CaptionWidth, captionHeight(label));
+            label->setGeometry(column.x, y, CaptionWidth, captionHeights[question - 1]);
             y += label->height();
             for (int letter = 0; letter < OptionRows; ++letter) {
                 QCheckBox *box = boxes[QuestionCatalogue::optionNumber(question, letter) - 1];

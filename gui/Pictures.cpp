@@ -10,6 +10,8 @@
 #include <QStyle>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +31,68 @@ QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+QIcon drawnOkIcon()
+{
+    // Styles differ here (Fusion shows an arrow); the windows promise a green tick.
+    return drawnIcon([](QPainter &painter) {
+        QPainterPath tick;
+        tick.moveTo(3.5, 9.5);
+        tick.lineTo(7.5, 13.5);
+        tick.lineTo(14.5, 4.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(20, 90, 20), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+        painter.setPen(QPen(QColor(40, 170, 40), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    });
+}
+
+QIcon drawnDoorIcon()
+{
+    return drawnIcon([](QPainter &painter) {
+        // Door frame
+        painter.setPen(QPen(QColor(80, 60, 40), 1.2));
+        painter.setBrush(QColor(235, 235, 235));
+        painter.drawRect(QRectF(3.5, 1.5, 11, 15));
+        // The door leaf, swung open towards the viewer
+        QPainterPath leaf;
+        leaf.moveTo(3.5, 1.5);
+        leaf.lineTo(10.5, 3.5);
+        leaf.lineTo(10.5, 17.0);
+        leaf.lineTo(3.5, 16.5);
+        leaf.closeSubpath();
+        painter.setBrush(QColor(176, 112, 56));
+        painter.drawPath(leaf);
+        // Handle
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(250, 210, 60));
+        painter.drawEllipse(QPointF(9.0, 10.0), 0.9, 0.9);
+    });
+}
+
+// Every window shows the same pictures: they are drawn, loaded and scaled once per
+// program instead of once per window. The cache goes with the application, so no picture
+// outlives the window system it was made for.
+struct PictureCache {
+    QIcon ok = drawnOkIcon();
+    QIcon cancel = QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
+    QIcon door = drawnDoorIcon();
+    std::map<std::tuple<int, int, qreal>, QPixmap> logos; // by size and pixel ratio
+};
+
+PictureCache &cache()
+{
+    static PictureCache *instance = nullptr;
+    if (!instance) {
+        instance = new PictureCache;
+        qAddPostRoutine([] {
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
 }
 
 } // namespace
@@ -51,55 +115,29 @@ QLabel *addLogo(QWidget *parent, const QRect &geometry)
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     const qreal ratio = parent->devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(
-        logo().scaled(geometry.size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(ratio);
+    QPixmap &pixmap = cache().logos[{geometry.width(), geometry.height(), ratio}];
+    if (pixmap.isNull()) {
+        pixmap = QPixmap::fromImage(
+            logo().scaled(geometry.size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pixmap.setDevicePixelRatio(ratio);
+    }
     label->setPixmap(pixmap);
     return label;
 }
 
 QIcon okIcon()
 {
-    // Styles differ here (Fusion shows an arrow); the windows promise a green tick.
-    return drawnIcon([](QPainter &painter) {
-        QPainterPath tick;
-        tick.moveTo(3.5, 9.5);
-        tick.lineTo(7.5, 13.5);
-        tick.lineTo(14.5, 4.5);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(20, 90, 20), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(tick);
-        painter.setPen(QPen(QColor(40, 170, 40), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(tick);
-    });
+    return cache().ok;
 }
 
 QIcon cancelIcon()
 {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
+    return cache().cancel;
 }
 
 QIcon doorIcon()
 {
-    return drawnIcon([](QPainter &painter) {
-        // Door frame
-        painter.setPen(QPen(QColor(80, 60, 40), 1.2));
-        painter.setBrush(QColor(235, 235, 235));
-        painter.drawRect(QRectF(3.5, 1.5, 11, 15));
-        // The door leaf, swung open towards the viewer
-        QPainterPath leaf;
-        leaf.moveTo(3.5, 1.5);
-        leaf.lineTo(10.5, 3.5);
-        leaf.lineTo(10.5, 17.0);
-        leaf.lineTo(3.5, 16.5);
-        leaf.closeSubpath();
-        painter.setBrush(QColor(176, 112, 56));
-        painter.drawPath(leaf);
-        // Handle
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(250, 210, 60));
-        painter.drawEllipse(QPointF(9.0, 10.0), 0.9, 0.9);
-    });
+    return cache().door;
 }
 
 } // namespace Pictures

@@ -157,6 +157,29 @@ private Q_SLOTS:
         QCOMPARE(captionColour(window.get(), 1), slotValue == 0 ? QColor(Qt::red) : QColor(Qt::black));
     }
 
+    // Judged and reported while it is being shown, so its first painting already shows the
+    // result and no red option turns black before the participant's eyes. Restored from an
+    // icon, the window is shown again by the window system: that reports nothing more.
+    void judgedBeforeItsFirstPainting()
+    {
+        RecordFixtures::tickAnswerKey(m_state->record, 6);
+        RecordFixtures::answerWrong(m_state->record, 6, 2);
+        const QByteArray block = bytesOf(chapterReportLines(6, m_state->record));
+        ChapterReview window(6, *m_state, nullptr);
+        window.show(); // no event has been handled yet, so nothing has been painted
+        QCOMPARE(captionColour(&window, 1), QColor(Qt::black));
+        QCOMPARE(captionColour(&window, 2), QColor(Qt::red));
+        QCOMPARE(box(&window, 2)->isChecked(), m_state->record.isTicked(slot(6, 2)));
+        QCOMPARE(TestFiles::readBytes(reportPath()), block);
+
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(TestFiles::readBytes(reportPath()), block);
+    }
+
     // The palette alone proves nothing if the style ignores it.
     void coloursShowOnScreen()
     {
