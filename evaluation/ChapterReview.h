@@ -30,6 +30,6 @@ private:
 
     int m_chapter;
     EvaluationState &m_state;
-    QList<QLabel *> m_labels;    // Label1 ... one per question
-    QList<QCheckBox *> m_boxes;  // CheckBox1 ... one per option
+    QList<QLabel *> m_labels;   // Label1 ... one per question
+    QList<QCheckBox *> m_boxes; // CheckBox1 ... one per option
 };
