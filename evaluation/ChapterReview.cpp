@@ -24,14 +24,15 @@ namespace {
 
 const QColor WrongColour(Qt::red);
 const QColor RightColour(Qt::black);
+const QColor TextColour(Qt::black);
 
-// Styles draw a tick box's caption in one of these two roles.
-void setCaptionColour(QCheckBox *box, const QColor &colour)
+// Styles draw a control's text in one of these two roles.
+void setTextColour(QWidget *widget, const QColor &colour)
 {
-    QPalette palette = box->palette();
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
-    box->setPalette(palette);
+    widget->setPalette(palette);
 }
 
 } // namespace
@@ -50,7 +51,11 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
     auto *scrollArea = new QScrollArea(this);
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the bare area
-    scrollArea->setWidget(buildContent());
+    // The content joins the window before it is filled, so its controls take on the
+    // window's look once, as they are made, not again when the content moves in.
+    auto *content = new QWidget;
+    scrollArea->setWidget(content);
+    buildContent(content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea);
@@ -59,20 +64,24 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
     m_boxes.constFirst()->setFocus();
 }
 
-QWidget *ChapterReview::buildContent()
+void ChapterReview::buildContent(QWidget *content)
 {
     const ReviewLayout layout(m_chapter);
     const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize size = layout.contentSize(scrollBarWidth);
-    auto *content = new QWidget;
     content->setFixedSize(size);
     content->setAutoFillBackground(true);
+    // The options take their font and their red from the content: each is wrong until the
+    // review finds it right. The other controls set their own.
+    content->setFont(Fonts::optionFont());
+    setTextColour(content, WrongColour);
 
     const int questions = QuestionCatalogue::questionCount(m_chapter);
     for (int question = 1; question <= questions; ++question) {
         auto *label = new QLabel(content);
         label->setObjectName(QStringLiteral("Label%1").arg(question));
         label->setFont(Fonts::questionFont());
+        setTextColour(label, TextColour);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setText(captionForDisplay(QuestionCatalogue::reviewCaption(m_chapter, question)));
@@ -82,12 +91,9 @@ QWidget *ChapterReview::buildContent()
             const QString caption = QuestionCatalogue::optionCaption(m_chapter, option);
             auto *box = new QCheckBox(caption, content);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(option));
-            box->setFont(Fonts::optionFont());
-            box->setAccessibleName(QStringLiteral("Frage %1, Antwort %2: %3")
-                                       .arg(question)
-                                       .arg(QuestionCatalogue::optionLetter(option))
-                                       .arg(caption));
-            setCaptionColour(box, WrongColour);
+            box->setAccessibleName(
+                QStringLiteral("Frage %1, Antwort %2: %3")
+                    .arg(QString::number(question), QuestionCatalogue::optionLetter(option), caption));
             m_boxes.append(box);
         }
     }
@@ -96,6 +102,8 @@ QWidget *ChapterReview::buildContent()
     auto *BitBtn1 = new QPushButton(Pictures::doorIcon(), QStringLiteral("S&chließen"), content);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAccessibleName(QStringLiteral("Schließen"));
+    BitBtn1->setFont(Fonts::windowFont());
+    setTextColour(BitBtn1, TextColour);
     BitBtn1->setGeometry(layout.closeButtonRect(size));
     BitBtn1->setDefault(true); // Enter closes the window wherever the focus is
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -105,8 +113,8 @@ QWidget *ChapterReview::buildContent()
     auto *footer = new QLabel(Branding::publisherNotice(), content);
     footer->setObjectName(QStringLiteral("Label%1").arg(questions + 1));
     footer->setFont(Fonts::arial(12));
+    setTextColour(footer, TextColour);
     footer->setGeometry(layout.footerRect(size));
-    return content;
 }
 
 void ChapterReview::showEvent(QShowEvent *event)
@@ -158,7 +166,7 @@ void ChapterReview::showJudgement(int option, bool right)
 {
     QCheckBox *box = m_boxes[option - 1];
     if (right)
-        setCaptionColour(box, RightColour);
+        setTextColour(box, RightColour);
     box->setAccessibleDescription(right ? QStringLiteral("richtig beantwortet")
                                         : QStringLiteral("falsch beantwortet"));
 }

@@ -23,7 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QWidget *buildContent();
+    void buildContent(QWidget *content);
     void FormActivate();
     void showJudgement(int option, bool right);
     bool writeReportLine(const QString &line);

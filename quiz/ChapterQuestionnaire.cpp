@@ -43,6 +43,8 @@ ChapterQuestionnaire::ChapterQuestionnaire(int chapter, QuizState &state, QWidge
 
 void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
 {
+    // The tick boxes take their font from the content; the other controls set their own.
+    content->setFont(Fonts::optionFont());
     for (const ChapterLayout::Column &column : layout.columns)
         for (std::size_t i = 0; i < column.captionTops.size(); ++i) {
             const int question = column.firstQuestion + int(i);
@@ -56,6 +58,7 @@ void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
     auto *confirm = new QPushButton(Pictures::okIcon(), layout.confirmCaption, content);
     confirm->setObjectName(QStringLiteral("BitBtn1"));
     confirm->setAccessibleName(QStringLiteral("Alle Fragen beantwortet"));
+    confirm->setFont(Fonts::windowFont());
     confirm->setIconSize(QSize(18, 18));
     confirm->setGeometry(QRect(layout.confirmButton, layout.buttonSize));
     connect(confirm, &QPushButton::clicked, this, &ChapterQuestionnaire::BitBtn1Click);
@@ -64,6 +67,7 @@ void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
         new QPushButton(Pictures::cancelIcon(), QStringLiteral("&Abbrechen"), content);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     cancel->setAccessibleName(QStringLiteral("Abbrechen"));
+    cancel->setFont(Fonts::windowFont());
     cancel->setGeometry(QRect(layout.cancelButton, layout.buttonSize));
     connect(cancel, &QPushButton::clicked, this, &ChapterQuestionnaire::BitBtn2Click);
 
@@ -88,18 +92,17 @@ void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int capti
     label->setGeometry(captionX, top, width, label->heightForWidth(width));
 
     int rowTop = label->geometry().bottom() + 1;
+    const QString spokenCaption = CollapseSpaces(caption);
     for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
         const int option = QuestionCatalogue::optionNumber(question, letter);
         const QString text = QuestionCatalogue::optionCaption(m_chapter, option);
         auto *box = new QCheckBox(text, content);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(option));
-        box->setFont(Fonts::optionFont());
         // Read out on its own, the box still says which question and answer it is.
-        box->setAccessibleName(QStringLiteral("Frage %1, Antwort %2: %3")
-                                   .arg(question)
-                                   .arg(QuestionCatalogue::optionLetter(option))
-                                   .arg(text));
-        box->setAccessibleDescription(CollapseSpaces(caption));
+        box->setAccessibleName(
+            QStringLiteral("Frage %1, Antwort %2: %3")
+                .arg(QString::number(question), QuestionCatalogue::optionLetter(option), text));
+        box->setAccessibleDescription(spokenCaption);
         box->setGeometry(captionX + ChapterLayout::OptionIndent, rowTop,
                          qMax(ChapterLayout::OptionMinimumWidth, box->sizeHint().width()),
                          ChapterLayout::OptionHeight);

@@ -1,5 +1,6 @@
 #include "ChapterReview.h"
 #include "EvaluationState.h"
+#include "Fonts.h"
 #include "GuiTestSetup.h"
 #include "LayoutCheck.h"
 #include "QuestionCatalogue.h"
@@ -92,12 +93,15 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(columns.size(), chapter <= 4 ? 2 : 1);
+        for (const QCheckBox *box : content->findChildren<QCheckBox *>())
+            QCOMPARE(box->font(), Fonts::optionFont());
 
         auto *footer = content->findChild<QLabel *>(QStringLiteral("Label%1").arg(questions + 1));
         auto *closeButton = content->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
         auto *picture = content->findChild<QLabel *>(QStringLiteral("Image1"));
         QVERIFY(footer && closeButton && picture);
         QCOMPARE(picture->size(), QSize(129, 129));
+        QCOMPARE(closeButton->font(), Fonts::windowFont());
         controls << footer << closeButton << picture;
         QCOMPARE(LayoutCheck::controlsOf(content).size(), controls.size()); // nothing left unchecked
 

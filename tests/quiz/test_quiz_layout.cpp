@@ -1,13 +1,16 @@
 #include "ChapterLayout.h"
 #include "ChapterQuestionnaire.h"
+#include "Fonts.h"
 #include "GuiTestSetup.h"
 #include "LayoutCheck.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
 #include "Tquorvelfrm.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +57,12 @@ private Q_SLOTS:
         checkLayout(&window);
         QCOMPARE(LayoutCheck::controlsOf(LayoutCheck::contentOf(&window)).size(),
                  QuestionCatalogue::questionCount(chapter) + QuestionCatalogue::optionCount(chapter) + 4);
+
+        // The boxes take the option font, the buttons keep the window font.
+        for (const QCheckBox *box : window.findChildren<QCheckBox *>())
+            QCOMPARE(box->font(), Fonts::optionFont());
+        for (const QPushButton *button : window.findChildren<QPushButton *>())
+            QCOMPARE(button->font(), Fonts::windowFont());
     }
 
     // With every chapter ticked, so the tick pictures are part of the fit.
