@@ -51,7 +51,7 @@ Run startOnce(const char *program)
     close(pipeEnds[1]);
     std::string output;
     char buffer[256];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    for (ssize_t got = 0; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
         if (got > 0)
             output.append(buffer, std::size_t(got));
         else if (errno != EINTR)

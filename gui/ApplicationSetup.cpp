@@ -52,10 +52,11 @@ bool displayAvailable(const char *programName)
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
         return true;
+    const char *display = std::getenv("DISPLAY");
     const char *reason = nullptr;
-    if (!isSet("DISPLAY"))
+    if (!display || !*display)
         reason = "DISPLAY ist nicht gesetzt";
-    else if (!localXServerAnswers(std::getenv("DISPLAY")))
+    else if (!localXServerAnswers(display))
         reason = "der X-Server antwortet nicht";
     if (reason) {
         std::fprintf(stderr, "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",

@@ -30,7 +30,7 @@ void ChapterScrollArea::scrollToTop(const QWidget *control)
 bool ChapterScrollArea::focusNextPrevChild(bool next)
 {
     // QScrollArea would scroll with a wide margin here; followFocus already scrolled just enough.
-    return QWidget::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call): skips it on purpose
 }
 
 namespace {

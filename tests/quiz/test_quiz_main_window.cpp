@@ -79,7 +79,7 @@ class TestQuizMainWindow : public QObject
     }
 
     // Opens the chapter from its button, ticks the options and confirms or cancels it.
-    void runChapter(int chapter, QList<int> ticks, bool confirm)
+    void runChapter(int chapter, const QList<int> &ticks, bool confirm)
     {
         ModalDialogs::whenShown<ChapterQuestionnaire>([=](ChapterQuestionnaire *window) {
             for (int option : ticks)
