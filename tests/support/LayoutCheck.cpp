@@ -40,6 +40,14 @@ QString labelFault(const QLabel *label)
 // only the text has to fit in height.
 QString buttonFault(const QAbstractButton *button)
 {
+    if (!button->icon().isNull()) {
+        const qreal screenRatio = button->devicePixelRatioF();
+        const qreal iconRatio = button->icon().pixmap(button->iconSize(), screenRatio).devicePixelRatio();
+        if (!qFuzzyCompare(iconRatio, screenRatio))
+            return QStringLiteral("icon drawn at pixel ratio %1 on a screen of %2")
+                .arg(iconRatio)
+                .arg(screenRatio);
+    }
     const QSize hint = button->sizeHint();
     const int textHeight = QFontMetrics(button->font()).height();
     const int height = qobject_cast<const QCheckBox *>(button) ? textHeight : qMax(textHeight, hint.height());
