@@ -3,6 +3,7 @@
 #include "Branding.h"
 #include "Dialogs.h"
 #include "EvaluationState.h"
+#include "FocusScrollArea.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -47,14 +47,11 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
     setPalette(white);
     setAutoFillBackground(true);
 
-    // Every window scrolls the same way; only the taller chapters ever need to.
-    auto *scrollArea = new QScrollArea(this);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the bare area
-    // The content joins the window before it is filled, so its controls take on the
-    // window's look once, as they are made, not again when the content moves in.
+    // Every window scrolls the same way; only the taller chapters, or a small screen, ever
+    // need to. The content joins the window before it is filled, so its controls take on
+    // the window's look once, as they are made, not again when the content moves in.
     auto *content = new QWidget;
-    scrollArea->setWidget(content);
+    auto *scrollArea = new FocusScrollArea(content, this);
     buildContent(content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,10 +63,6 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
 
 void ChapterReview::buildContent(QWidget *content)
 {
-    const ReviewLayout layout(m_chapter);
-    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize size = layout.contentSize(scrollBarWidth);
-    content->setFixedSize(size);
     content->setAutoFillBackground(true);
     // The options take their font and their red from the content: each is wrong until the
     // review finds it right. The other controls set their own.
@@ -97,7 +90,11 @@ void ChapterReview::buildContent(QWidget *content)
             m_boxes.append(box);
         }
     }
-    layout.placeQuestions(m_labels, m_boxes, size);
+    const ReviewLayout layout(m_chapter);
+    const QList<int> captionHeights = ReviewLayout::captionHeights(m_labels);
+    const QSize size = layout.contentSize(captionHeights, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    content->setFixedSize(size);
+    layout.placeQuestions(m_labels, m_boxes, captionHeights);
 
     auto *BitBtn1 = new QPushButton(Pictures::doorIcon(), QStringLiteral("S&chließen"), content);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -78,16 +78,18 @@ ResultChart::ResultChart(QWidget *parent)
     connect(chart, &QChart::plotAreaChanged, this, &ResultChart::placeMarks);
 }
 
-void ResultChart::addBar(qreal value, const QString &label)
+void ResultChart::addBar(qreal value, const QString &label, bool confirmed)
 {
     m_bars->append(value);
     m_labelAxis->append(label);
-    auto *mark = new BarMark(label, labelFont(), chart());
+    const QString valueText =
+        confirmed ? QStringLiteral("%1 %").arg(qRound(value)) : QStringLiteral("nicht bearbeitet");
+    auto *mark = new BarMark(label, valueText, labelFont(), chart());
     mark->setZValue(MarkZ);
     m_marks.append(mark);
     placeMarks();
 
-    const QString bar = QStringLiteral("%1: %2 %").arg(label).arg(value);
+    const QString bar = label + QStringLiteral(": ") + valueText;
     setAccessibleDescription(
         accessibleDescription().isEmpty() ? bar : accessibleDescription() + QStringLiteral(", ") + bar);
 }

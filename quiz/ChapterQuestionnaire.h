@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class ChapterScrollArea;
+class FocusScrollArea;
 class QCheckBox;
 class QPushButton;
 struct ChapterLayout;
@@ -43,7 +43,7 @@ private:
     QuizState &m_state;
     std::vector<QCheckBox *> m_boxes; // option number k at index k - 1
     QPushButton *m_cancelButton = nullptr;
-    ChapterScrollArea *m_scrollArea = nullptr;
+    FocusScrollArea *m_scrollArea = nullptr;
     bool m_activated = false;
     bool Unconfirmed = false; // open and not confirmed: closing clears the completion flag
 };

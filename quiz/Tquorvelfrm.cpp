@@ -198,7 +198,9 @@ void Tquorvelfrm::BitBtn1Click()
     }
     if (writeAnswerFile(path, m_state.record) != AnswerFileResult::Ok) {
         // The answers are still here: the participant can save them somewhere else.
-        Dialogs::message(this, QStringLiteral("Datei lässt sich nicht schreiben"));
+        Dialogs::message(this,
+                         QStringLiteral("Datei lässt sich nicht schreiben\nIhre Antworten bleiben erhalten "
+                                        "und können an einem anderen Ort gespeichert werden."));
         return;
     }
     closeWithoutQuery();
