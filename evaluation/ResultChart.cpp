@@ -3,6 +3,7 @@
 #include "BarMark.h"
 #include "Branding.h"
 #include "Fonts.h"
+#include "KeyboardFocus.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -132,6 +133,28 @@ void ResultChart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event); // sizes the chart to the view
     layOut();
+}
+
+// The chart is a stop of the Tab key; it shows the focus like the buttons beside it.
+void ResultChart::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        KeyboardFocus::drawFocusFrame(&painter, viewport()->rect(), palette());
+    }
+}
+
+void ResultChart::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ResultChart::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
 }
 
 // The plot area is fixed rather than left to the chart: above a full bar it keeps room

@@ -22,21 +22,7 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if ((element == CE_CheckBox || element == CE_RadioButton || element == CE_PushButton) &&
             option->state.testFlag(State_HasFocus))
-            drawFocusFrame(option, painter);
-    }
-
-private:
-    static void drawFocusFrame(const QStyleOption *option, QPainter *painter)
-    {
-        constexpr int Width = 2;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(option->palette.color(QPalette::Highlight), Width, Qt::SolidLine, Qt::SquareCap,
-                             Qt::MiterJoin));
-        painter->drawRect(
-            QRectF(option->rect).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
-        painter->restore();
+            KeyboardFocus::drawFocusFrame(painter, option->rect, option->palette);
     }
 };
 
@@ -65,6 +51,18 @@ protected:
 } // namespace
 
 namespace KeyboardFocus {
+
+void drawFocusFrame(QPainter *painter, const QRect &rect, const QPalette &palette)
+{
+    constexpr int Width = 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(
+        QPen(palette.color(QPalette::Highlight), Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->drawRect(QRectF(rect).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+    painter->restore();
+}
 
 QStyle *strongFocusFrameStyle(const QString &baseStyle)
 {

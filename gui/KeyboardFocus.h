@@ -1,6 +1,9 @@
 #pragma once
 
 class QApplication;
+class QPainter;
+class QPalette;
+class QRect;
 class QString;
 class QStyle;
 
@@ -13,5 +16,8 @@ void install(QApplication &app);
 
 // The focus frame alone, around the named style ("fusion", "windows", ...).
 QStyle *strongFocusFrameStyle(const QString &baseStyle);
+
+// Draws the frame just inside the rectangle, for controls that the style does not draw.
+void drawFocusFrame(QPainter *painter, const QRect &rect, const QPalette &palette);
 
 } // namespace KeyboardFocus

@@ -5,6 +5,7 @@
 #include "KeyboardFocus.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
+#include "ResultChart.h"
 #include "Tquorvelauswfrm.h"
 #include "Tquorvelauswmenufrm.h"
 #include "Tquorvelfrm.h"
@@ -146,6 +147,22 @@ private Q_SLOTS:
             QVERIFY2(framedAt(with, frame), qPrintable(control->metaObject()->className()));
             QVERIFY2(!framedAt(without, frame), qPrintable(control->metaObject()->className()));
         }
+    }
+
+    // The chart is a Tab stop of the evaluation's main window and shows the focus too.
+    void chartShowsTheFocus()
+    {
+        EvaluationState evaluation;
+        Tquorvelauswfrm window(evaluation);
+        evaluation.FirstActivation = false; // no open dialog
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *chart = window.findChild<ResultChart *>(QStringLiteral("Chart1"));
+        const QColor frame = chart->palette().color(QPalette::Highlight);
+        QVERIFY(!framedAt(pictureOf(chart), frame));
+        chart->setFocus(Qt::OtherFocusReason);
+        QVERIFY(framedAt(pictureOf(chart), frame));
     }
 
     // A chapter window that has just opened shows which box Space will tick.
