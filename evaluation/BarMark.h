@@ -6,8 +6,8 @@
 
 // The mark above one bar of the result chart: the bar's label over its value ("67 %" or
 // "nicht bearbeitet") in a light-yellow framed box, joined to the top of the bar by a
-// short vertical line. Two lines keep the six marks apart at the window's width. The item's position is the
-// point on the bar it belongs to; the line and the box lie above it.
+// short vertical line. Two lines keep the six marks apart at the window's width. The
+// item's position is the point on the bar it belongs to; the line and the box lie above it.
 class BarMark : public QGraphicsItem
 {
 public:

@@ -56,8 +56,7 @@ void scrollEveryControl(QWidget *window, const QSize &designed)
     layout->addWidget(area);
 
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        if (focusOrder[i - 1] != area && focusOrder[i] != area)
-            QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
     if (focused)
         focused->setFocus();
 }
