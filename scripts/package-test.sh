@@ -11,7 +11,7 @@ build="$(cd "${1:-${BUILD_DIR:-$root/build}}" && pwd)"
 package=quorvel
 started=$SECONDS
 
-# shellcheck source=../tests/e2e/lib.sh
+# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"
 
 as_root=()
@@ -47,7 +47,9 @@ step "building the package"
 cpack --config "$build/CPackConfig.cmake" -B "$e2e_workdir/cpack" >"$e2e_workdir/cpack.log" 2>&1 \
     || { cat "$e2e_workdir/cpack.log"; e2e_fail "cpack could not build the package"; }
 debs=("$e2e_workdir"/cpack/*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || e2e_fail "cpack made no single .deb"
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    e2e_fail "cpack made no single .deb"
+fi
 deb="${debs[0]}"
 dpkg-deb --field "$deb" Package Version Depends Recommends Installed-Size
 
@@ -57,9 +59,12 @@ packageVersion="$(dpkg-deb --field "$deb" Version)"
     || e2e_fail "the changelog's newest entry is $changelogVersion, the package is $packageVersion"
 
 step "lintian"
-# Overridden tags are shown with their reasons; any error or warning left fails the test.
-lintian --fail-on error,warning --show-overrides "$deb" \
-    || e2e_fail "lintian found errors or warnings that no override explains"
+# Overridden tags are shown (O:) with their reasons (N:); any error (E:) or warning (W:)
+# left fails the test. lintian's own --fail-on would count the overridden ones as well.
+lintian --show-overrides --fail-on none "$deb" | tee "$e2e_workdir/lintian.log"
+if grep -q '^[EW]: ' "$e2e_workdir/lintian.log"; then
+    e2e_fail "lintian found errors or warnings that no override explains"
+fi
 
 while read -r path; do
     path="/${path#./}"
@@ -77,6 +82,7 @@ mapfile -t installedPaths < <(dpkg-query -L "$package")
 
 step "starting every installed program"
 e2e_start_display
+display_pid="${e2e_pids[-1]}"
 export HOME="$e2e_workdir/home" XDG_RUNTIME_DIR="$e2e_workdir/runtime"
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -95,6 +101,7 @@ for entry in "${installedPaths[@]}"; do
     window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)" || true
     if [ -z "$window" ]; then
         cat "$e2e_workdir/$program.log" >&2
+        kill -0 "$display_pid" 2>/dev/null || e2e_fail "Xvfb ended while /usr/bin/$program started"
         e2e_fail "/usr/bin/$program showed no window"
     fi
     echo "/usr/bin/$program shows \"$(xdotool getwindowname "$window")\""
@@ -116,7 +123,10 @@ for path in "${installedPaths[@]}"; do
         e2e_fail "dpkg -r left $path behind"
     fi
 done
-"${as_root[@]}" dpkg -P "$package"
+# Without configuration files dpkg -r forgets the package at once; otherwise purge them.
+if [ "$(package_state)" = config-files ]; then
+    "${as_root[@]}" dpkg -P "$package"
+fi
 package_installed=0
 [ -z "$(package_state)" ] || [ "$(package_state)" = not-installed ] \
     || e2e_fail "dpkg still lists $package after purging it: $(package_state)"
