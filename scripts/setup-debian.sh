@@ -9,6 +9,7 @@ packages=(
     libjpeg62-turbo-dev fonts-liberation2
     xvfb xauth xdotool e2fsprogs util-linux
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    dpkg-dev file lintian
 )
 
 missing=()
