@@ -1,5 +1,7 @@
 #include "FileDialogLook.h"
 
+#include "WindowGeometry.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
@@ -12,6 +14,9 @@
 namespace {
 
 enum Column { Name, Size, Type, Date };
+
+// Room for a long file name beside size, type and date, and for the folder list.
+constexpr QSize DialogSize(820, 500);
 
 // The file model writes sizes and dates in the system's locale, which may not be German;
 // this writes them in the program's own.
@@ -46,9 +51,10 @@ void apply(QFileDialog &dialog)
 {
     dialog.setProxyModel(new GermanSizesAndDates(&dialog));
 
-    QSize size(Width, Height);
+    QSize size = DialogSize;
     if (const QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
+        size =
+            WindowGeometry::fittedClientSize(size, WindowGeometry::ClassicFrame, screen->availableGeometry());
     dialog.resize(size);
 
     // The name takes the room the other columns leave; they are always as wide as their texts.

@@ -7,9 +7,6 @@ class QFileDialog;
 // the system's language.
 namespace FileDialogLook {
 
-inline constexpr int Width = 820;
-inline constexpr int Height = 500;
-
 // Call once the dialog's options are set and before it is shown.
 void apply(QFileDialog &dialog);
 
