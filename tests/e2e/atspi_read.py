@@ -62,6 +62,12 @@ def is_checked(node):
     return node.get_state_set().contains(Atspi.StateType.CHECKED)
 
 
+def box_id(box, spoken):
+    """Question and letter of a tick box, as in "1a"."""
+    match = spoken.match(box.get_name())
+    return f"{match.group(1)}{match.group(2)}"
+
+
 def read_chapter(program, title, ticked):
     window = find(lambda node: node.get_role() in (Atspi.Role.DIALOG, Atspi.Role.FRAME, Atspi.Role.WINDOW)
                   and node.get_name().startswith(title), application(program), f"window {title}")
@@ -78,8 +84,15 @@ def read_chapter(program, title, ticked):
             fail(f"tick box {index + 1} says question {question}, answer {letter}")
         if not box.get_description():
             fail(f"tick box {index + 1} does not read out its question")
-        if is_checked(box) != (f"{question}{letter}" in ticked):
-            fail(f"tick box '{box.get_name()}' reads as {'ticked' if is_checked(box) else 'not ticked'}")
+    # The last key press may still be on its way to the program.
+    deadline = time.monotonic() + 5.0
+    while True:
+        wrong = [box.get_name() for box in boxes if is_checked(box) != (box_id(box, spoken) in ticked)]
+        if not wrong:
+            break
+        if time.monotonic() > deadline:
+            fail(f"these tick boxes read the wrong way round: {wrong}")
+        time.sleep(0.2)
     buttons = [node.get_name() for node in walk(window) if node.get_role() == Atspi.Role.PUSH_BUTTON]
     if "Alle Fragen beantwortet" not in buttons:
         fail(f"no confirm button among {buttons}")
