@@ -74,14 +74,17 @@ bool RecoveryKeeper::start(const QString &folder)
     const QString name = QStringLiteral("%1-%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QDateTime::currentMSecsSinceEpoch());
-    auto lock = lockFor(QDir(folder).filePath(name + LockSuffix));
-    if (!lock->tryLock(0))
-        return false;
     m_folder = folder;
     m_name = name;
-    m_lock = std::move(lock);
+    m_lock = lockFor(QDir(folder).filePath(name + LockSuffix));
     m_lastKept = TAnswerRecord{};
     return true;
+}
+
+// Taken with the first copy, so a quiz that never has anything to keep leaves no trace.
+bool RecoveryKeeper::ownCopy()
+{
+    return m_lock && (m_lock->isLocked() || m_lock->tryLock(0));
 }
 
 QString RecoveryKeeper::copyPath() const
@@ -126,8 +129,8 @@ std::optional<RecoveryCopy> RecoveryKeeper::offerLeftCopies(QWidget *parent)
         }
         // Renamed, not copied, so there is never a moment without a copy on disk.
         m_writer.waitForDone();
-        if (std::rename(QFile::encodeName(entry.path).constData(),
-                        QFile::encodeName(copyPath()).constData()) == 0) {
+        if (ownCopy() && std::rename(QFile::encodeName(entry.path).constData(),
+                                     QFile::encodeName(copyPath()).constData()) == 0) {
             m_lastKept = entry.copy.record;
         } else {
             m_lastKept.reset(); // the next keep writes it; the old copy stays until then
@@ -151,7 +154,7 @@ QByteArray RecoveryKeeper::encoded(const TAnswerRecord &record, const QString &a
 void RecoveryKeeper::keep(const TAnswerRecord &record, const QString &answerFile)
 {
     // The file name changes only together with the record, when a file is read.
-    if (!m_lock || m_discarded || m_sessionEnding || m_lastKept == record)
+    if (!m_lock || m_discarded || m_sessionEnding || m_lastKept == record || !ownCopy())
         return;
     m_lastKept = record;
     m_writer.start(
@@ -181,7 +184,7 @@ void RecoveryKeeper::endOfSession(const TAnswerRecord &record, const QString &an
         return;
     const TAnswerRecord shown = m_watched ? m_watched->recordAsShown() : record;
     m_writer.waitForDone();
-    if (m_lastKept != shown)
+    if (m_lastKept != shown && ownCopy())
         FileSaving::save(copyPath(), encoded(shown, answerFile));
     m_lastKept = shown;
     m_sessionEnding = true;
@@ -192,6 +195,8 @@ void RecoveryKeeper::discard()
     if (!m_lock || m_sessionEnding)
         return;
     m_discarded = true;
+    if (!m_lock->isLocked())
+        return; // nothing was ever kept
     m_chapterDelay.stop();
     m_writer.waitForDone();
     QFile::remove(copyPath());

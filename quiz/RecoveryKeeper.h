@@ -32,7 +32,7 @@ public:
     // The user's data folder for the copies.
     static QString standardFolder();
 
-    // Takes a copy name of its own in the folder; false where the folder cannot be used.
+    // Chooses a copy name of its own in the folder; false where the folder cannot be used.
     bool start(const QString &folder);
     QString copyPath() const;
 
@@ -59,6 +59,7 @@ public:
     void discard();
 
 private:
+    bool ownCopy();
     void keepWatchedChapter();
     QByteArray encoded(const TAnswerRecord &record, const QString &answerFile) const;
 

@@ -11,7 +11,6 @@ e2e_require Xvfb xdotool od stat
 e2e_make_workdir
 e2e_start_display
 cd "$e2e_workdir"
-export XDG_DATA_HOME="$e2e_workdir/data"
 copies="$XDG_DATA_HOME/Quorvel Tarnik/recovery"
 
 # Prints the inode of the one recovery copy once there is one other than the one given;

@@ -167,14 +167,16 @@ private Q_SLOTS:
         QVERIFY(copies().isEmpty());
     }
 
-    void unchangedNewCheckLeavesNoCopy()
+    // A quiz that never had anything to keep leaves no trace, not even a lock.
+    void unchangedNewCheckLeavesNothing()
     {
         {
             RecoveryKeeper keeper;
             QVERIFY(keeper.start(folder()));
             keeper.keep(TAnswerRecord{}, QStringLiteral("Quorvel.dat"));
+            keeper.discard();
         }
-        QVERIFY(copies().isEmpty());
+        QVERIFY(QDir(folder()).isEmpty());
     }
 
     // Once the session ends the copy holds the answers at once and nothing removes it.
