@@ -109,7 +109,7 @@ QByteArray encodeWith(const QImage &pixels, J_DCT_METHOD method)
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
-    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return bytes;

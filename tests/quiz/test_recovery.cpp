@@ -282,7 +282,9 @@ private Q_SLOTS:
         {
             DialogScript::answerNext(Answer::Yes);
             const std::unique_ptr<Run> run = startQuiz();
-            for (const auto &[chapter, option] : {std::pair{1, 2}, std::pair{6, 8}}) {
+            for (const std::pair<int, int> &step : {std::pair{1, 2}, std::pair{6, 8}}) {
+                const int chapter = step.first;
+                const int option = step.second;
                 ModalDialogs::whenShown<ChapterQuestionnaire>([option](ChapterQuestionnaire *window) {
                     window->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(option))
                         ->setChecked(true);
