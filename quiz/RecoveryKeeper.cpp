@@ -61,13 +61,14 @@ RecoveryKeeper::~RecoveryKeeper()
 
 QString RecoveryKeeper::standardFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/recovery");
 }
 
 bool RecoveryKeeper::start(const QString &folder)
 {
     // The answers are the participant's own: the folder is theirs alone.
-    if (!QDir().mkpath(folder) ||
+    if (folder.isEmpty() || !QDir().mkpath(folder) ||
         !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
     // The process id tells running quizzes apart, the time a later quiz with a reused id.

@@ -29,7 +29,7 @@ public:
     explicit RecoveryKeeper(QObject *parent = nullptr);
     ~RecoveryKeeper() override; // waits for a write under way; the copy stays
 
-    // The user's data folder for the copies.
+    // The user's data folder for the copies; empty where the user has none.
     static QString standardFolder();
 
     // Chooses a copy name of its own in the folder; false where the folder cannot be used.

@@ -6,15 +6,18 @@
 #include "QuizState.h"
 #include "RecoveryCopy.h"
 #include "RecoveryKeeper.h"
+#include "TerminationSignal.h"
 #include "TestFiles.h"
 #include "Tquorvelfrm.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 using Dialogs::Answer;
@@ -342,6 +345,16 @@ private Q_SLOTS:
         QCOMPARE(kept->record.at(slot(2, 1)), 1);
         QCOMPARE(kept->record.at(slot(2, 148)), 1);
         QCOMPARE(run->state.record.at(slot(2, 148)), 0); // the window itself was not confirmed
+    }
+
+    // SIGTERM arrives as a signal of the event loop and no longer ends the process.
+    void terminationArrivesThroughTheEventLoop()
+    {
+        TerminationSignal termination;
+        QSignalSpy received(&termination, &TerminationSignal::received);
+        QCOMPARE(std::raise(SIGTERM), 0);
+        QCOMPARE(received.size(), 0); // nothing runs inside the handler
+        QTRY_COMPARE(received.size(), 1);
     }
 
     // A restored check goes on like one read from a file: its ticks show in the chapters.
