@@ -9,6 +9,8 @@ tests="$1"
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
+# LeakSanitizer cannot run under ptrace; the leak check belongs to the test's own run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 if ! strace -f -o "$log" -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,close \
     "$tests" 'writeReplacesWholeFile:longer file' >/dev/null 2>&1; then
     grep -q 'PTRACE\|ptrace' "$log" 2>/dev/null && { echo "SKIP: ptrace is not allowed"; exit 77; }
