@@ -109,6 +109,7 @@ void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int capti
                          qMax(ChapterLayout::OptionMinimumWidth, box->sizeHint().width()),
                          ChapterLayout::OptionHeight);
         rowTop += ChapterLayout::OptionPitch;
+        connect(box, &QCheckBox::toggled, this, &ChapterQuestionnaire::ticksChanged);
         m_boxes.push_back(box);
     }
 }
@@ -158,12 +159,31 @@ bool ChapterQuestionnaire::FormKeyPress(const QKeyEvent *event)
 void ChapterQuestionnaire::BitBtn1Click()
 {
     m_state.record.setCompleted(m_chapter, true);
-    for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        m_state.record.setTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1)),
-                                 m_boxes[i]->isChecked());
+    storeBoxes(m_state.record);
     m_state.NewCheck = false;
     Unconfirmed = false;
     accept();
+}
+
+void ChapterQuestionnaire::storeBoxes(TAnswerRecord &record) const
+{
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        record.setTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1)),
+                         m_boxes[i]->isChecked());
+}
+
+TAnswerRecord ChapterQuestionnaire::recordAsShown() const
+{
+    TAnswerRecord shown = m_state.record;
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const auto slot = std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1));
+        if (shown.isTicked(slot) != m_boxes[i]->isChecked()) {
+            storeBoxes(shown);
+            shown.setCompleted(m_chapter, false);
+            break;
+        }
+    }
+    return shown;
 }
 
 void ChapterQuestionnaire::BitBtn2Click()

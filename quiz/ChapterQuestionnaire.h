@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerRecord.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -22,6 +24,14 @@ public:
 
     int chapter() const { return m_chapter; }
 
+    // The record as the participant sees it now: this window's ticks in the chapter's slots.
+    // While they differ from the slots the chapter counts as not completed, as it would if
+    // the window closed now.
+    TAnswerRecord recordAsShown() const;
+
+Q_SIGNALS:
+    void ticksChanged();
+
 public Q_SLOTS:
     void done(int result) override;
 
@@ -38,6 +48,7 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void FormClose();
+    void storeBoxes(TAnswerRecord &record) const;
 
     int m_chapter;
     QuizState &m_state;

@@ -121,8 +121,34 @@ void Tquorvelfrm::FormActivate()
     }
 }
 
+void Tquorvelfrm::keepRecoveryCopies(const QString &folder)
+{
+    m_recovery.start(folder);
+}
+
+void Tquorvelfrm::sessionEnds()
+{
+    m_recovery.endOfSession(m_state.record, m_saveFileName);
+}
+
+// "&Ja" to a left copy takes its answers and file name; the check then goes on as if they
+// had been read from that file.
+bool Tquorvelfrm::restoreLeftCheck()
+{
+    const std::optional<RecoveryCopy> copy = m_recovery.offerLeftCopies(this);
+    if (!copy)
+        return false;
+    m_state.record = copy->record;
+    m_state.NewCheck = false; // the chapters show the restored ticks
+    m_saveFileName = copy->answerFile;
+    RefreshChapterButtons();
+    return true;
+}
+
 void Tquorvelfrm::startCheck()
 {
+    if (restoreLeftCheck() || m_recovery.sessionEnding())
+        return;
     switch (Dialogs::confirm(this, QStringLiteral("Neuer Quorvel?"), true)) {
     case Dialogs::Answer::Yes:
         return;
@@ -145,18 +171,27 @@ void Tquorvelfrm::startCheck()
     if (result != AnswerFileResult::Ok) {
         Dialogs::message(this, QStringLiteral("Datei lässt sich nicht öffnen"));
         closeWithoutQuery();
+        return;
     }
+    m_recovery.startFrom(m_state.record);
 }
 
 void Tquorvelfrm::openChapter(int chapter)
 {
+    bool confirmed = false;
     {
         ChapterQuestionnaire window(chapter, m_state, this);
-        window.exec();
+        m_recovery.resume(); // a chapter opened: the session goes on after all
+        m_recovery.watch(window, m_saveFileName);
+        confirmed = window.exec() == QDialog::Accepted;
     }
     // Without a window manager nothing hands the keyboard back to this window.
     activateWindow();
     RefreshChapterButtons();
+    // A window the ending session closed has not been cancelled by the participant.
+    if (confirmed)
+        m_recovery.resume();
+    m_recovery.keep(m_state.record, m_saveFileName);
 }
 
 void Tquorvelfrm::RefreshChapterButtons()
@@ -213,10 +248,12 @@ void Tquorvelfrm::BitBtn2Click()
 
 void Tquorvelfrm::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
+    if (m_recovery.sessionEnding() || FormCloseQuery()) {
         event->accept();
-    else
+        m_recovery.discard(); // kept while the session ends
+    } else {
         event->ignore();
+    }
 }
 
 bool Tquorvelfrm::FormCloseQuery()

@@ -1,7 +1,8 @@
 #include "AnswerFile.h"
 
+#include "FileSaving.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -28,18 +29,6 @@ AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record)
 
 AnswerFileResult writeAnswerFile(const QString &path, const TAnswerRecord &record)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return AnswerFileResult::CannotWrite;
-
-    // QSaveFile buffers; a failed flush is not always remembered by commit(), so every
-    // step is checked here and the temporary file is dropped on the first failure.
-    const auto bytes = reinterpret_cast<const char *>(record.data());
-    if (file.write(bytes, TAnswerRecord::Size) != qint64(TAnswerRecord::Size) || !file.flush()
-        || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        file.commit();
-        return AnswerFileResult::CannotWrite;
-    }
-    return file.commit() ? AnswerFileResult::Ok : AnswerFileResult::CannotWrite;
+    const QByteArray bytes(reinterpret_cast<const char *>(record.data()), TAnswerRecord::Size);
+    return FileSaving::save(path, bytes) ? AnswerFileResult::Ok : AnswerFileResult::CannotWrite;
 }

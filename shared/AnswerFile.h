@@ -17,7 +17,7 @@ enum class AnswerFileResult {
 // and reads its first 395 bytes. On failure the record is left as it was.
 AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record);
 
-// Replaces the file with exactly the 395 bytes of the record. The new content goes to a
-// temporary file beside the target and is renamed over it only once it is completely on
-// disk, so a failed save leaves the earlier file as it was.
+// Replaces the file's content with exactly the 395 bytes of the record, keeping the file
+// itself (owner, mode, hard links); a failed save leaves the earlier content as it was.
+// See FileSaving::save.
 AnswerFileResult writeAnswerFile(const QString &path, const TAnswerRecord &record);

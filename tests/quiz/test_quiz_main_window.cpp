@@ -257,7 +257,7 @@ private Q_SLOTS:
         const QByteArray earlier(TAnswerRecord::Size, 7);
         TestFiles::writeBytes(path("locked/Quorvel.dat"), earlier);
         startWithFile(path("a.dat"));
-        TestFiles::ReadOnlyGuard guard(path("locked"));
+        TestFiles::ReadOnlyGuard guard(path("locked/Quorvel.dat"));
         if (!guard.valid())
             QSKIP(qPrintable(guard.reason()));
 
