@@ -1,4 +1,5 @@
 #include "AnswerFile.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -20,11 +21,6 @@ TAnswerRecord recordFrom(const QByteArray &bytes)
     TAnswerRecord record;
     std::memcpy(record.data(), bytes.constData(), TAnswerRecord::Size);
     return record;
-}
-
-QByteArray bytesOf(const TAnswerRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), TAnswerRecord::Size);
 }
 
 } // namespace
@@ -74,7 +70,7 @@ private Q_SLOTS:
         const TAnswerRecord before = record;
         QCOMPARE(readAnswerFile(path, record), expected);
         if (expected == AnswerFileResult::Ok)
-            QCOMPARE(bytesOf(record), bytes.left(TAnswerRecord::Size));
+            QCOMPARE(TestBytes::ofRecord(record), bytes.left(TAnswerRecord::Size));
         else
             QCOMPARE(record, before);
         QCOMPARE(TestFiles::readBytes(path), bytes); // reading never changes the file
@@ -114,7 +110,7 @@ private Q_SLOTS:
 
         const TAnswerRecord record = recordFrom(patterned(395));
         QCOMPARE(writeAnswerFile(path, record), AnswerFileResult::Ok);
-        QCOMPARE(TestFiles::readBytes(path), bytesOf(record));
+        QCOMPARE(TestFiles::readBytes(path), TestBytes::ofRecord(record));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.dat")});
 
         TAnswerRecord readBack;
