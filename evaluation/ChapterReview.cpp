@@ -1,15 +1,15 @@
 #include "ChapterReview.h"
 
-#include "Branding.h"
 #include "Dialogs.h"
 #include "EvaluationState.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "QuestionBlock.h"
 #include "QuestionCatalogue.h"
 #include "ReportLines.h"
 #include "ReviewLayout.h"
-#include "TextRules.h"
 #include "WindowGeometry.h"
+#include "WindowParts.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -42,10 +42,7 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
 {
     setObjectName(QStringLiteral("quorvel%1auswfrm").arg(chapter));
     setWindowTitle(QuestionCatalogue::windowCaption(chapter));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    WindowParts::setWindowLook(this);
 
     // Every window scrolls the same way; only the taller chapters ever need to.
     auto *scrollArea = new QScrollArea(this);
@@ -78,43 +75,28 @@ void ChapterReview::buildContent(QWidget *content)
 
     const int questions = QuestionCatalogue::questionCount(m_chapter);
     for (int question = 1; question <= questions; ++question) {
-        auto *label = new QLabel(content);
-        label->setObjectName(QStringLiteral("Label%1").arg(question));
-        label->setFont(Fonts::questionFont());
-        setTextColour(label, TextColour);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setText(captionForDisplay(QuestionCatalogue::reviewCaption(m_chapter, question)));
-        m_labels.append(label);
-        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
-            const int option = QuestionCatalogue::optionNumber(question, letter);
-            const QString caption = QuestionCatalogue::optionCaption(m_chapter, option);
-            auto *box = new QCheckBox(caption, content);
-            box->setObjectName(QStringLiteral("CheckBox%1").arg(option));
-            box->setAccessibleName(
-                QStringLiteral("Frage %1, Antwort %2: %3")
-                    .arg(QString::number(question), QuestionCatalogue::optionLetter(option), caption));
+        const QuestionBlock block = QuestionBlock::add(content, m_chapter, question,
+                                                       QuestionCatalogue::reviewCaption(m_chapter, question));
+        setTextColour(block.caption, TextColour);
+        m_labels.append(block.caption);
+        for (QCheckBox *box : block.options)
             m_boxes.append(box);
-        }
     }
     layout.placeQuestions(m_labels, m_boxes, size);
 
-    auto *BitBtn1 = new QPushButton(Pictures::doorIcon(), QStringLiteral("S&chließen"), content);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAccessibleName(QStringLiteral("Schließen"));
+    QPushButton *BitBtn1 =
+        WindowParts::addButton(content, QStringLiteral("BitBtn1"), QStringLiteral("S&chließen"),
+                               layout.closeButtonRect(size), Pictures::doorIcon());
     BitBtn1->setFont(Fonts::windowFont());
     setTextColour(BitBtn1, TextColour);
-    BitBtn1->setGeometry(layout.closeButtonRect(size));
     BitBtn1->setDefault(true); // Enter closes the window wherever the focus is
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
     Pictures::addLogo(content, layout.pictureRect(size));
 
-    auto *footer = new QLabel(Branding::publisherNotice(), content);
-    footer->setObjectName(QStringLiteral("Label%1").arg(questions + 1));
-    footer->setFont(Fonts::arial(12));
+    QLabel *footer = WindowParts::addFooter(content, QStringLiteral("Label%1").arg(questions + 1),
+                                            layout.footerRect(size));
     setTextColour(footer, TextColour);
-    footer->setGeometry(layout.footerRect(size));
 }
 
 void ChapterReview::showEvent(QShowEvent *event)

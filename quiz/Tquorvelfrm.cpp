@@ -33,17 +33,6 @@ QLabel *addText(QWidget *parent, const QString &name, const QString &text, const
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &icon, const QString &text,
-                       const QRect &geometry)
-{
-    auto *button = new QPushButton(icon, text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    // Enter presses the focused button, as in a dialog.
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
@@ -55,17 +44,17 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         const QString title = QuestionCatalogue::chapterTitle(chapter);
-        QPushButton *button = addButton(this, QStringLiteral("button%1").arg(chapter), QIcon(), title,
-                                        QRect(58, 24 + 48 * (chapter - 1), 129, 33));
+        QPushButton *button = WindowParts::addButton(this, QStringLiteral("button%1").arg(chapter), title,
+                                                     QRect(58, 24 + 48 * (chapter - 1), 129, 33));
         button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
         connect(button, &QPushButton::clicked, this, [this, chapter] { openChapter(chapter); });
         m_chapterButtons[std::size_t(chapter - 1)] = button;
     }
-    BitBtn2 = addButton(this, QStringLiteral("BitBtn2"), Pictures::cancelIcon(), QStringLiteral("Abbrechen"),
-                        QRect(610, 280, 129, 33));
+    BitBtn2 = WindowParts::addButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"),
+                                     QRect(610, 280, 129, 33), Pictures::cancelIcon());
     connect(BitBtn2, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn2Click);
-    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), Pictures::doorIcon(), QStringLiteral("B&eenden"),
-                        QRect(610, 328, 129, 33));
+    BitBtn1 = WindowParts::addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("B&eenden"),
+                                     QRect(610, 328, 129, 33), Pictures::doorIcon());
     BitBtn1->setIconSize(QSize(18, 18));
     connect(BitBtn1, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn1Click);
 
@@ -84,8 +73,11 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
     addText(this, QStringLiteral("Label8"), QStringLiteral("Nun viel Erfolg beim Beantworten der Fragen!"),
             QRect(216, 336, 320, 25), false);
     Pictures::addLogo(this, QRect(592, 16, 153, 129));
-    WindowParts::addFooter(this, QPoint(59, 388), QStringLiteral("Label3"));
+    WindowParts::addFooter(this, QStringLiteral("Label3"), QRect(59, 388, 422, 15));
 
+    // Enter presses the focused button, as in a dialog.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     for (std::size_t i = 1; i < m_chapterButtons.size(); ++i)
         setTabOrder(m_chapterButtons[i - 1], m_chapterButtons[i]);
     setTabOrder(m_chapterButtons.back(), BitBtn2);
