@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "EvaluationState.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionBlock.h"
 #include "QuestionCatalogue.h"
@@ -59,6 +60,10 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
 
     WindowGeometry::setClientSizeCentred(this, ReviewLayout(chapter).clientSize());
     m_boxes.constFirst()->setFocus();
+    // The review runs as the window appears, before its first painting, so it is painted
+    // once and already judged. A window restored from an icon is shown again by the
+    // window system; that is no new showing and must not report the chapter twice.
+    OneTimeWork::atFirstShow(this, [this] { FormActivate(); });
 }
 
 void ChapterReview::buildContent(QWidget *content)
@@ -102,11 +107,6 @@ void ChapterReview::buildContent(QWidget *content)
 void ChapterReview::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The review runs as the window appears, before its first painting, so it is painted
-    // once and already judged. A window restored from an icon is shown again by the
-    // window system; that is no new showing and must not report the chapter twice.
-    if (!event->spontaneous())
-        FormActivate();
     activateWindow(); // a bare X server gives a new window no focus by itself
 }
 

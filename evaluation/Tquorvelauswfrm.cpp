@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EvaluationState.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
 #include "ResultChart.h"
@@ -14,7 +15,6 @@
 #include "WindowParts.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,19 +56,12 @@ Tquorvelauswfrm::Tquorvelauswfrm(EvaluationState &state, QWidget *parent) : QWid
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter(QSize(808, 619)));
     FormCreate();
+    OneTimeWork::atFirstActivation(this, [this] { FormActivate(); });
 }
 
 void Tquorvelauswfrm::FormCreate()
 {
     m_state.FirstActivation = true;
-}
-
-void Tquorvelauswfrm::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // The flow shows modal dialogs; it runs once the activation has been handled.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_state.FirstActivation)
-        QMetaObject::invokeMethod(this, &Tquorvelauswfrm::FormActivate, Qt::QueuedConnection);
 }
 
 void Tquorvelauswfrm::FormActivate()

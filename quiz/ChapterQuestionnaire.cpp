@@ -3,6 +3,7 @@
 #include "ChapterLayout.h"
 #include "ChapterScrollArea.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionBlock.h"
 #include "QuestionCatalogue.h"
@@ -40,6 +41,7 @@ ChapterQuestionnaire::ChapterQuestionnaire(int chapter, QuizState &state, QWidge
     if (layout.fixedSize)
         setFixedSize(layout.clientSize);
     WindowGeometry::setClientSizeCentred(this, layout.clientSize);
+    OneTimeWork::atFirstShow(this, [this] { FormActivate(); });
 }
 
 void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
@@ -97,15 +99,6 @@ void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int capti
                          ChapterLayout::OptionHeight);
         rowTop += ChapterLayout::OptionPitch;
         m_boxes.push_back(box);
-    }
-}
-
-void ChapterQuestionnaire::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        FormActivate();
     }
 }
 

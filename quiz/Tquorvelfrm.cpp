@@ -5,6 +5,7 @@
 #include "ChapterQuestionnaire.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -87,6 +87,7 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter({776, 448}));
     FormCreate();
+    OneTimeWork::atFirstActivation(this, [this] { FormActivate(); });
 }
 
 void Tquorvelfrm::FormCreate()
@@ -97,7 +98,9 @@ void Tquorvelfrm::FormCreate()
 bool Tquorvelfrm::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    // The first activation arrives through OneTimeWork, which stands in for it where the
+    // window system never activates the window.
+    if (event->type() == QEvent::WindowActivate && !m_state.FirstActivation)
         FormActivate();
     return handled;
 }
@@ -108,8 +111,7 @@ void Tquorvelfrm::FormActivate()
     if (m_state.FirstActivation) {
         m_state.FirstActivation = false;
         m_state.NewCheck = true;
-        // Asked once the activation is through, so the question is not nested in it.
-        QTimer::singleShot(0, this, &Tquorvelfrm::startCheck);
+        startCheck();
     }
 }
 
