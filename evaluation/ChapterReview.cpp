@@ -1,7 +1,6 @@
 #include "ChapterReview.h"
 
 #include "Dialogs.h"
-#include "EvaluationState.h"
 #include "Fonts.h"
 #include "OneTimeWork.h"
 #include "Pictures.h"
@@ -38,8 +37,9 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner)
-    : QDialog(owner), m_chapter(chapter), m_state(state)
+ChapterReview::ChapterReview(int chapter, const TAnswerRecord &record, ReportLineWriter writeLine,
+                             QWidget *owner)
+    : QDialog(owner), m_chapter(chapter), m_record(record), m_writeLine(std::move(writeLine))
 {
     setObjectName(QStringLiteral("quorvel%1auswfrm").arg(chapter));
     setWindowTitle(QuestionCatalogue::windowCaption(chapter));
@@ -122,26 +122,13 @@ void ChapterReview::keyPressEvent(QKeyEvent *event)
 // each option as its question is reached. A failed line ends the review there.
 void ChapterReview::FormActivate()
 {
-    const TAnswerRecord &record = m_state.record;
     for (int option = 1; option <= m_boxes.size(); ++option)
         m_boxes[option - 1]->setChecked(
-            record.isTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, option))));
+            m_record.isTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, option))));
 
-    if (!writeReportLine(QuestionCatalogue::reportHeading(m_chapter)))
-        return;
-    for (int question = 1; question <= m_labels.size(); ++question) {
-        if (!writeReportLine(questionReportLine(m_chapter, question)))
-            return;
-        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
-            const int option = QuestionCatalogue::optionNumber(question, letter);
-            const bool right = QuestionCatalogue::isAnsweredRight(m_chapter, option, record);
-            showJudgement(option, right);
-            if (!right && !writeReportLine(wrongAnswerLine(option)))
-                return;
-        }
-        if (!writeReportLine(QString()))
-            return;
-    }
+    walkChapterReport(
+        m_chapter, m_record, [this](const QString &line) { return writeReportLine(line); },
+        [this](int option, bool right) { showJudgement(option, right); });
 }
 
 void ChapterReview::showJudgement(int option, bool right)
@@ -155,7 +142,7 @@ void ChapterReview::showJudgement(int option, bool right)
 
 bool ChapterReview::writeReportLine(const QString &line)
 {
-    const int error = m_state.DetailReportFile.writeLine(line);
+    const int error = m_writeLine(line);
     if (error == 0)
         return true;
     // Told once the window is on the screen, so the box stands in front of it.

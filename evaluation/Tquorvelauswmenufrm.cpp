@@ -69,7 +69,9 @@ void Tquorvelauswmenufrm::keyPressEvent(QKeyEvent *event)
 void Tquorvelauswmenufrm::chapterButtonClick(int chapter)
 {
     {
-        ChapterReview review(chapter, m_state, this);
+        ChapterReview review(
+            chapter, m_state.record,
+            [this](const QString &line) { return m_state.DetailReportFile.writeLine(line); }, this);
         review.exec();
     }
     activateWindow(); // back to the menu, also where no window manager hands it back

@@ -58,10 +58,18 @@ class TestChapterReview : public QObject
 
     QString reportPath() const { return m_dir->filePath(QStringLiteral("Quorvel-Detail.txt")); }
 
+    // Writes into the report file the test opened.
+    std::unique_ptr<ChapterReview> reviewWindow(int chapter)
+    {
+        return std::make_unique<ChapterReview>(
+            chapter, m_state->record,
+            [this](const QString &line) { return m_state->DetailReportFile.writeLine(line); }, nullptr);
+    }
+
     // Shown the way the menu shows it; the review runs as the window becomes active.
     std::unique_ptr<ChapterReview> open(int chapter)
     {
-        auto window = std::make_unique<ChapterReview>(chapter, *m_state, nullptr);
+        auto window = reviewWindow(chapter);
         window->show();
         [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
         return window;
@@ -158,7 +166,8 @@ private Q_SLOTS:
         RecordFixtures::tickAnswerKey(m_state->record, 6);
         RecordFixtures::answerWrong(m_state->record, 6, 2);
         const QByteArray block = TestBytes::ofReportLines(chapterReportLines(6, m_state->record));
-        ChapterReview window(6, *m_state, nullptr);
+        const auto review = reviewWindow(6);
+        ChapterReview &window = *review;
         window.show(); // no event has been handled yet, so nothing has been painted
         QCOMPARE(captionColour(&window, 1), QColor(Qt::black));
         QCOMPARE(captionColour(&window, 2), QColor(Qt::red));
@@ -259,7 +268,8 @@ private Q_SLOTS:
             window = open(1);
         }
         QCOMPARE(DialogScript::shownTexts(), QStringList{QStringLiteral("error: E/A-Fehler %1").arg(EFBIG)});
-        QCOMPARE(TestFiles::readBytes(reportPath()), TestBytes::ofReportLines(lines).left(written.size() + 5));
+        QCOMPARE(TestFiles::readBytes(reportPath()),
+                 TestBytes::ofReportLines(lines).left(written.size() + 5));
         for (int option = 1; option <= 40; ++option) {
             QCOMPARE(box(window.get(), option)->isChecked(), m_state->record.isTicked(slot(1, option)));
             const bool reached = option <= 8;
