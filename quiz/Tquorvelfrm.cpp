@@ -121,7 +121,7 @@ void Tquorvelfrm::startCheck()
     case Dialogs::Answer::Yes:
         return;
     case Dialogs::Answer::Cancel:
-        closeWithoutQuery();
+        closeSkippingQuery();
         return;
     case Dialogs::Answer::No:
         break;
@@ -129,7 +129,7 @@ void Tquorvelfrm::startCheck()
 
     const QString path = Dialogs::openFileName(this, DefaultFileName);
     if (path.isEmpty()) {
-        closeWithoutQuery();
+        closeSkippingQuery();
         return;
     }
     const AnswerFileResult result = readAnswerFile(path, m_state.record);
@@ -138,7 +138,7 @@ void Tquorvelfrm::startCheck()
     RefreshChapterButtons();
     if (result != AnswerFileResult::Ok) {
         Dialogs::message(this, QStringLiteral("Datei lässt sich nicht öffnen"));
-        closeWithoutQuery();
+        closeSkippingQuery();
     }
 }
 
@@ -195,7 +195,7 @@ void Tquorvelfrm::BitBtn1Click()
         Dialogs::message(this, QStringLiteral("Datei lässt sich nicht schreiben"));
         return;
     }
-    closeWithoutQuery();
+    closeSkippingQuery();
 }
 
 void Tquorvelfrm::BitBtn2Click()
@@ -221,7 +221,7 @@ bool Tquorvelfrm::FormCloseQuery()
                             false) == Dialogs::Answer::Yes;
 }
 
-void Tquorvelfrm::closeWithoutQuery()
+void Tquorvelfrm::closeSkippingQuery()
 {
     CloseWithoutQuery = true;
     close();
