@@ -36,7 +36,6 @@ public Q_SLOTS:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -55,6 +54,5 @@ private:
     std::vector<QCheckBox *> m_boxes; // option number k at index k - 1
     QPushButton *m_cancelButton = nullptr;
     FocusScrollArea *m_scrollArea = nullptr;
-    bool m_activated = false;
     bool Unconfirmed = false; // open and not confirmed: closing clears the completion flag
 };

@@ -5,6 +5,7 @@
 #include "ChapterQuestionnaire.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -33,17 +33,6 @@ QLabel *addText(QWidget *parent, const QString &name, const QString &text, const
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &icon, const QString &text,
-                       const QRect &geometry)
-{
-    auto *button = new QPushButton(icon, text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    // Enter presses the focused button, as in a dialog.
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
@@ -55,17 +44,17 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         const QString title = QuestionCatalogue::chapterTitle(chapter);
-        QPushButton *button = addButton(this, QStringLiteral("button%1").arg(chapter), QIcon(), title,
-                                        QRect(58, 24 + 48 * (chapter - 1), 129, 33));
+        QPushButton *button = WindowParts::addButton(this, QStringLiteral("button%1").arg(chapter), title,
+                                                     QRect(58, 24 + 48 * (chapter - 1), 129, 33));
         button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
         connect(button, &QPushButton::clicked, this, [this, chapter] { openChapter(chapter); });
         m_chapterButtons[std::size_t(chapter - 1)] = button;
     }
-    BitBtn2 = addButton(this, QStringLiteral("BitBtn2"), Pictures::cancelIcon(), QStringLiteral("Abbrechen"),
-                        QRect(610, 280, 129, 33));
+    BitBtn2 = WindowParts::addButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"),
+                                     QRect(610, 280, 129, 33), Pictures::cancelIcon());
     connect(BitBtn2, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn2Click);
-    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), Pictures::doorIcon(), QStringLiteral("B&eenden"),
-                        QRect(610, 328, 129, 33));
+    BitBtn1 = WindowParts::addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("B&eenden"),
+                                     QRect(610, 328, 129, 33), Pictures::doorIcon());
     BitBtn1->setIconSize(QSize(18, 18));
     connect(BitBtn1, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn1Click);
 
@@ -84,8 +73,11 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
     addText(this, QStringLiteral("Label8"), QStringLiteral("Nun viel Erfolg beim Beantworten der Fragen!"),
             QRect(216, 336, 320, 25), false);
     Pictures::addLogo(this, QRect(592, 16, 153, 129));
-    WindowParts::addFooter(this, QPoint(59, 388), QStringLiteral("Label3"));
+    WindowParts::addFooter(this, QStringLiteral("Label3"), QRect(59, 388, 422, 15));
 
+    // Enter presses the focused button, as in a dialog.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     for (std::size_t i = 1; i < m_chapterButtons.size(); ++i)
         setTabOrder(m_chapterButtons[i - 1], m_chapterButtons[i]);
     setTabOrder(m_chapterButtons.back(), BitBtn2);
@@ -95,6 +87,7 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter({776, 448}));
     FormCreate();
+    OneTimeWork::atFirstActivation(this, [this] { FormActivate(); });
 }
 
 void Tquorvelfrm::FormCreate()
@@ -105,7 +98,9 @@ void Tquorvelfrm::FormCreate()
 bool Tquorvelfrm::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    // The first activation arrives through OneTimeWork, which stands in for it where the
+    // window system never activates the window.
+    if (event->type() == QEvent::WindowActivate && !m_state.FirstActivation)
         FormActivate();
     return handled;
 }
@@ -116,8 +111,7 @@ void Tquorvelfrm::FormActivate()
     if (m_state.FirstActivation) {
         m_state.FirstActivation = false;
         m_state.NewCheck = true;
-        // Asked once the activation is through, so the question is not nested in it.
-        QTimer::singleShot(0, this, &Tquorvelfrm::startCheck);
+        startCheck();
     }
 }
 
@@ -153,7 +147,7 @@ void Tquorvelfrm::startCheck()
     case Dialogs::Answer::Yes:
         return;
     case Dialogs::Answer::Cancel:
-        closeWithoutQuery();
+        closeSkippingQuery();
         return;
     case Dialogs::Answer::No:
         break;
@@ -161,7 +155,7 @@ void Tquorvelfrm::startCheck()
 
     const QString path = Dialogs::openFileName(this, DefaultFileName);
     if (path.isEmpty()) {
-        closeWithoutQuery();
+        closeSkippingQuery();
         return;
     }
     const AnswerFileResult result = readAnswerFile(path, m_state.record);
@@ -170,7 +164,7 @@ void Tquorvelfrm::startCheck()
     RefreshChapterButtons();
     if (result != AnswerFileResult::Ok) {
         Dialogs::message(this, QStringLiteral("Datei lässt sich nicht öffnen"));
-        closeWithoutQuery();
+        closeSkippingQuery();
         return;
     }
     m_recovery.startFrom(m_state.record);
@@ -238,7 +232,7 @@ void Tquorvelfrm::BitBtn1Click()
                                         "und können an einem anderen Ort gespeichert werden."));
         return;
     }
-    closeWithoutQuery();
+    closeSkippingQuery();
 }
 
 void Tquorvelfrm::BitBtn2Click()
@@ -266,7 +260,7 @@ bool Tquorvelfrm::FormCloseQuery()
                             false) == Dialogs::Answer::Yes;
 }
 
-void Tquorvelfrm::closeWithoutQuery()
+void Tquorvelfrm::closeSkippingQuery()
 {
     CloseWithoutQuery = true;
     close();

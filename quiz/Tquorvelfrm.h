@@ -42,7 +42,7 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     bool FormCloseQuery();
-    void closeWithoutQuery();
+    void closeSkippingQuery();
 
     QuizState &m_state;
     std::array<QPushButton *, 6> m_chapterButtons{};

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make
+    cmake g++ make clang-tidy
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libjpeg62-turbo-dev fonts-liberation2
     xvfb xauth xdotool e2fsprogs util-linux strace

@@ -81,7 +81,8 @@ private Q_SLOTS:
             return std::unique_ptr<QWidget>(std::make_unique<Tquorvelauswmenufrm>(evaluation, nullptr));
         }) << 7;
         QTest::newRow("review window") << WindowMaker([](QuizState &, EvaluationState &evaluation) {
-            return std::unique_ptr<QWidget>(std::make_unique<ChapterReview>(5, evaluation, nullptr));
+            return std::unique_ptr<QWidget>(std::make_unique<ChapterReview>(
+                5, evaluation.record, [](const QString &) { return 0; }, nullptr));
         }) << 1;
     }
 
@@ -92,7 +93,6 @@ private Q_SLOTS:
         QFETCH(int, buttons);
         QuizState quiz;
         EvaluationState evaluation;
-        QVERIFY(evaluation.DetailReportFile.open(QStringLiteral("/dev/null")) == 0);
         const std::unique_ptr<QWidget> window = make(quiz, evaluation);
         window->show();
         window->activateWindow();
@@ -109,7 +109,6 @@ private Q_SLOTS:
             QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
             QVERIFY2(pressed.count() == 2, qPrintable(button->objectName()));
         }
-        evaluation.DetailReportFile.close();
     }
 
     void focusFrameWithoutTab_data()

@@ -40,8 +40,11 @@ template <typename Window, typename... Arguments> WindowMaker maker(Arguments...
             auto window = std::make_unique<Tquorvelauswfrm>(programs.evaluation);
             programs.evaluation.FirstActivation = false; // no open dialog
             return window;
+        } else if constexpr (std::is_same_v<Window, ChapterReview>) {
+            return std::make_unique<ChapterReview>(
+                arguments..., programs.evaluation.record, [](const QString &) { return 0; }, nullptr);
         } else {
-            return std::make_unique<Window>(arguments..., programs.evaluation, nullptr);
+            return std::make_unique<Window>(programs.evaluation, nullptr);
         }
     };
 }
@@ -86,7 +89,6 @@ private Q_SLOTS:
         Programs programs;
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
             programs.evaluation.record.setCompleted(chapter, true); // every menu button can take the focus
-        QVERIFY(programs.evaluation.DetailReportFile.open(QStringLiteral("/dev/null")) == 0);
 
         const std::unique_ptr<QWidget> window = make(programs);
         window->show();
@@ -102,7 +104,6 @@ private Q_SLOTS:
         QWidget *content = LayoutCheck::contentOf(window.get());
         faults += LayoutCheck::faults(content, LayoutCheck::controlsOf(content));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        programs.evaluation.DetailReportFile.close();
     }
 };
 

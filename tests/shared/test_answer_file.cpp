@@ -1,4 +1,5 @@
 #include "AnswerFile.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -27,11 +28,6 @@ TAnswerRecord recordFrom(const QByteArray &bytes)
     TAnswerRecord record;
     std::memcpy(record.data(), bytes.constData(), TAnswerRecord::Size);
     return record;
-}
-
-QByteArray bytesOf(const TAnswerRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), TAnswerRecord::Size);
 }
 
 struct stat statOf(const QString &path)
@@ -109,7 +105,7 @@ private Q_SLOTS:
         const TAnswerRecord before = record;
         QCOMPARE(readAnswerFile(path, record), expected);
         if (expected == AnswerFileResult::Ok)
-            QCOMPARE(bytesOf(record), bytes.left(TAnswerRecord::Size));
+            QCOMPARE(TestBytes::ofRecord(record), bytes.left(TAnswerRecord::Size));
         else
             QCOMPARE(record, before);
         QCOMPARE(TestFiles::readBytes(path), bytes); // reading never changes the file
@@ -149,7 +145,7 @@ private Q_SLOTS:
 
         const TAnswerRecord record = recordFrom(patterned(395));
         QCOMPARE(writeAnswerFile(path, record), AnswerFileResult::Ok);
-        QCOMPARE(TestFiles::readBytes(path), bytesOf(record));
+        QCOMPARE(TestFiles::readBytes(path), TestBytes::ofRecord(record));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.dat")});
 
         TAnswerRecord readBack;
@@ -222,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(writeAnswerFile(path, record), AnswerFileResult::Ok);
         guard.reset();
 
-        QCOMPARE(TestFiles::readBytes(path), bytesOf(record));
+        QCOMPARE(TestFiles::readBytes(path), TestBytes::ofRecord(record));
         const struct stat after = statOf(real);
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
@@ -231,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), entries);
         if (kind == "hard link") {
             QCOMPARE(after.st_ino, before.st_ino);
-            QCOMPARE(TestFiles::readBytes(other), bytesOf(record));
+            QCOMPARE(TestFiles::readBytes(other), TestBytes::ofRecord(record));
         }
         if (kind == "symbolic link")
             QVERIFY(QFileInfo(path).isSymLink());
@@ -252,7 +248,7 @@ private Q_SLOTS:
 
         const TAnswerRecord record = recordFrom(patterned(395));
         QVERIFY(runAs(Saver, Saver, [&] { return writeAnswerFile(path, record) == AnswerFileResult::Ok; }));
-        QCOMPARE(TestFiles::readBytes(path), bytesOf(record));
+        QCOMPARE(TestFiles::readBytes(path), TestBytes::ofRecord(record));
         QCOMPARE(statOf(path).st_uid, OtherOwner);
         QCOMPARE(statOf(path).st_gid, OtherGroup);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.dat")});
