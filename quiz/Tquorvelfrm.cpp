@@ -75,9 +75,6 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
     Pictures::addLogo(this, QRect(592, 16, 153, 129));
     WindowParts::addFooter(this, QStringLiteral("Label3"), QRect(59, 388, 422, 15));
 
-    // Enter presses the focused button, as in a dialog.
-    for (QPushButton *button : findChildren<QPushButton *>())
-        button->setAutoDefault(true);
     for (std::size_t i = 1; i < m_chapterButtons.size(); ++i)
         setTabOrder(m_chapterButtons[i - 1], m_chapterButtons[i]);
     setTabOrder(m_chapterButtons.back(), BitBtn2);
