@@ -10,9 +10,11 @@ namespace {
 const QColor BoxColour(255, 255, 128);
 constexpr qreal Padding = 3;
 
+constexpr int Lines = 2;
+
 qreal boxHeight(const QFont &font)
 {
-    return std::ceil(QFontMetricsF(font).height()) + 2 * Padding;
+    return Lines * std::ceil(QFontMetricsF(font).height()) + 2 * Padding;
 }
 
 } // namespace
@@ -22,11 +24,12 @@ qreal BarMark::heightAbove(const QFont &font)
     return LineLength + boxHeight(font);
 }
 
-BarMark::BarMark(const QString &text, const QFont &font, QGraphicsItem *parent)
-    : QGraphicsItem(parent), m_text(text), m_font(font)
+BarMark::BarMark(const QString &label, const QString &value, const QFont &font, QGraphicsItem *parent)
+    : QGraphicsItem(parent), m_label(label), m_value(value), m_font(font)
 {
-    const QSizeF size(std::ceil(QFontMetricsF(m_font).horizontalAdvance(m_text)) + 2 * Padding,
-                      boxHeight(m_font));
+    const QFontMetricsF metrics(m_font);
+    const qreal textWidth = qMax(metrics.horizontalAdvance(m_label), metrics.horizontalAdvance(m_value));
+    const QSizeF size(std::ceil(textWidth) + 2 * Padding, boxHeight(m_font));
     m_box = QRectF(QPointF(-std::round(size.width() / 2), -LineLength - size.height()), size);
 }
 
@@ -45,6 +48,6 @@ void BarMark::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     painter->setBrush(BoxColour);
     painter->drawRect(m_box);
     painter->setFont(m_font);
-    painter->drawText(m_box, Qt::AlignCenter, m_text);
+    painter->drawText(m_box, Qt::AlignCenter, m_label + u'\n' + m_value);
     painter->restore();
 }

@@ -1,6 +1,7 @@
 #include "ChapterReview.h"
 
 #include "Dialogs.h"
+#include "FocusScrollArea.h"
 #include "Fonts.h"
 #include "OneTimeWork.h"
 #include "Pictures.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -45,14 +45,11 @@ ChapterReview::ChapterReview(int chapter, const TAnswerRecord &record, ReportLin
     setWindowTitle(QuestionCatalogue::windowCaption(chapter));
     WindowParts::setWindowLook(this);
 
-    // Every window scrolls the same way; only the taller chapters ever need to.
-    auto *scrollArea = new QScrollArea(this);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the bare area
-    // The content joins the window before it is filled, so its controls take on the
-    // window's look once, as they are made, not again when the content moves in.
+    // Every window scrolls the same way; only the taller chapters, or a small screen, ever
+    // need to. The content joins the window before it is filled, so its controls take on
+    // the window's look once, as they are made, not again when the content moves in.
     auto *content = new QWidget;
-    scrollArea->setWidget(content);
+    auto *scrollArea = new FocusScrollArea(content, this);
     buildContent(content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,10 +65,6 @@ ChapterReview::ChapterReview(int chapter, const TAnswerRecord &record, ReportLin
 
 void ChapterReview::buildContent(QWidget *content)
 {
-    const ReviewLayout layout(m_chapter);
-    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize size = layout.contentSize(scrollBarWidth);
-    content->setFixedSize(size);
     content->setAutoFillBackground(true);
     // The options take their font and their red from the content: each is wrong until the
     // review finds it right. The other controls set their own.
@@ -87,7 +80,11 @@ void ChapterReview::buildContent(QWidget *content)
         for (QCheckBox *box : block.options)
             m_boxes.append(box);
     }
-    layout.placeQuestions(m_labels, m_boxes, size);
+    const ReviewLayout layout(m_chapter);
+    const QList<int> captionHeights = ReviewLayout::captionHeights(m_labels);
+    const QSize size = layout.contentSize(captionHeights, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    content->setFixedSize(size);
+    layout.placeQuestions(m_labels, m_boxes, captionHeights);
 
     QPushButton *BitBtn1 =
         WindowParts::addButton(content, QStringLiteral("BitBtn1"), QStringLiteral("S&chließen"),

@@ -3,6 +3,7 @@
 #include "BarMark.h"
 #include "Branding.h"
 #include "Fonts.h"
+#include "KeyboardFocus.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -78,16 +79,18 @@ ResultChart::ResultChart(QWidget *parent)
     connect(chart, &QChart::plotAreaChanged, this, &ResultChart::placeMarks);
 }
 
-void ResultChart::addBar(qreal value, const QString &label)
+void ResultChart::addBar(qreal value, const QString &label, bool confirmed)
 {
     m_bars->append(value);
     m_labelAxis->append(label);
-    auto *mark = new BarMark(label, labelFont(), chart());
+    const QString valueText =
+        confirmed ? QStringLiteral("%1 %").arg(qRound(value)) : QStringLiteral("nicht bearbeitet");
+    auto *mark = new BarMark(label, valueText, labelFont(), chart());
     mark->setZValue(MarkZ);
     m_marks.append(mark);
     placeMarks();
 
-    const QString bar = QStringLiteral("%1: %2 %").arg(label).arg(value);
+    const QString bar = label + QStringLiteral(": ") + valueText;
     setAccessibleDescription(
         accessibleDescription().isEmpty() ? bar : accessibleDescription() + QStringLiteral(", ") + bar);
 }
@@ -130,6 +133,28 @@ void ResultChart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event); // sizes the chart to the view
     layOut();
+}
+
+// The chart is a stop of the Tab key; it shows the focus like the buttons beside it.
+void ResultChart::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        KeyboardFocus::drawFocusFrame(&painter, viewport()->rect(), palette());
+    }
+}
+
+void ResultChart::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ResultChart::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
 }
 
 // The plot area is fixed rather than left to the chart: above a full bar it keeps room

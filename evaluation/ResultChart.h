@@ -12,7 +12,8 @@ class QGraphicsSimpleTextItem;
 class QValueAxis;
 
 // The result chart of the evaluation: one navy bar per chapter on a fixed 0-100 % scale,
-// the chapter's label under its bar and again in a mark above it, a title and a foot line
+// the chapter's label under its bar and again, with the bar's percentage or "nicht
+// bearbeitet" for a chapter that was not confirmed, in a mark above it, a title and a foot line
 // on a cream panel. It starts without bars; the window adds them in chapter order.
 class ResultChart : public QChartView
 {
@@ -21,8 +22,9 @@ class ResultChart : public QChartView
 public:
     explicit ResultChart(QWidget *parent = nullptr);
 
-    // Appends one bar after those already there.
-    void addBar(qreal value, const QString &label);
+    // Appends one bar after those already there. An unconfirmed chapter has a bar of 0 that
+    // must not read as a result of 0 %.
+    void addBar(qreal value, const QString &label, bool confirmed);
 
     QList<qreal> values() const;
     QStringList labels() const;
@@ -34,6 +36,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void layOut();

@@ -13,8 +13,8 @@ namespace {
 
 struct ChapterFrame {
     QSize outerSize;
-    int contentHeight;  // 0: no taller than the window
-    int leftQuestions;  // the others stand in the right column
+    int contentHeight; // the designed scrolled height, 0: none; the blocks may need more
+    int leftQuestions; // the others stand in the right column
     int leftX;
     int rightX;
 };
@@ -28,13 +28,12 @@ constexpr std::array<ChapterFrame, QuestionCatalogue::ChapterCount> Frames{{
     {{686, 330}, 0, 2, 16, 0},
 }};
 
-constexpr int Row = 16;          // one caption line, and the distance of the boxes
+constexpr int Row = 16; // one caption line, the distance of the boxes and of the blocks
 constexpr int OptionRows = QuestionCatalogue::OptionsPerQuestion;
 constexpr int BoxIndent = 16;
 constexpr int BoxWidth = 300;
 constexpr int CaptionWidth = 344;
-constexpr int MaxBlockGap = 16;
-constexpr int Margin = 16;       // the logo and the close button keep it from the right edge
+constexpr int Margin = 16; // the logo and the close button keep it from the right edge
 constexpr int Spacing = 8;
 constexpr int PictureSide = 129;
 constexpr QSize ButtonSize{129, 33};
@@ -45,20 +44,33 @@ const ChapterFrame &frame(int chapter)
     return Frames[std::size_t(chapter - 1)];
 }
 
-// Whole rows, so the boxes keep to the 16 px grid below captions of any length.
-int captionHeight(QLabel *label)
-{
-    const int needed = label->heightForWidth(CaptionWidth);
-    return std::max(1, (needed + Row - 1) / Row) * Row;
-}
-
 struct Column {
     int first; // question numbers
     int last;
     int x;
     int top;
-    int bottomLimit;
+    int spaceBelow; // from the column's end to the content's bottom edge
 };
+
+QList<Column> columnsOf(int chapter)
+{
+    const ChapterFrame &chapterFrame = frame(chapter);
+    const int questions = QuestionCatalogue::questionCount(chapter);
+    // The left column ends above the footer, the right one above the close button.
+    QList<Column> columns{
+        {1, chapterFrame.leftQuestions, chapterFrame.leftX, Spacing, Spacing + FooterHeight + Spacing}};
+    if (chapterFrame.leftQuestions < questions)
+        columns.append({chapterFrame.leftQuestions + 1, questions, chapterFrame.rightX,
+                        Margin + PictureSide + Margin,
+                        Spacing + FooterHeight + Spacing + ButtonSize.height() + Spacing});
+    return columns;
+}
+
+// A block is its caption, its four boxes and the row that keeps it from the next one.
+int blockHeight(int captionHeight)
+{
+    return captionHeight + OptionRows * Row + Row;
+}
 
 } // namespace
 
@@ -69,47 +81,34 @@ QSize ReviewLayout::clientSize() const
     return WindowGeometry::clientSizeForOuter(frame(m_chapter).outerSize);
 }
 
-bool ReviewLayout::scrolls() const
+// Whole rows, so the boxes keep to the 16 px grid below captions of any length.
+QList<int> ReviewLayout::captionHeights(const QList<QLabel *> &labels)
 {
-    return frame(m_chapter).contentHeight > clientSize().height();
+    QList<int> heights;
+    heights.reserve(labels.size());
+    for (QLabel *label : labels)
+        heights.append(std::max(1, (label->heightForWidth(CaptionWidth) + Row - 1) / Row) * Row);
+    return heights;
 }
 
-QSize ReviewLayout::contentSize(int scrollBarWidth) const
+QSize ReviewLayout::contentSize(const QList<int> &captionHeights, int scrollBarWidth) const
 {
-    if (!scrolls())
+    int height = std::max(frame(m_chapter).contentHeight, clientSize().height());
+    for (const Column &column : columnsOf(m_chapter)) {
+        int needed = column.top + column.spaceBelow;
+        for (int question = column.first; question <= column.last; ++question)
+            needed += blockHeight(captionHeights[question - 1]);
+        height = std::max(height, needed);
+    }
+    if (height <= clientSize().height())
         return clientSize();
-    return {clientSize().width() - scrollBarWidth, frame(m_chapter).contentHeight};
+    return {clientSize().width() - scrollBarWidth, height};
 }
 
 void ReviewLayout::placeQuestions(const QList<QLabel *> &labels, const QList<QCheckBox *> &boxes,
-                                  const QSize &content) const
+                                  const QList<int> &captionHeights) const
 {
-    const ChapterFrame &chapterFrame = frame(m_chapter);
-    const int questions = QuestionCatalogue::questionCount(m_chapter);
-    QList<Column> columns{{1, chapterFrame.leftQuestions, chapterFrame.leftX, Spacing,
-                           footerRect(content).top() - Spacing}};
-    if (chapterFrame.leftQuestions < questions)
-        columns.append({chapterFrame.leftQuestions + 1, questions, chapterFrame.rightX,
-                        pictureRect(content).bottom() + 1 + Margin, closeButtonRect(content).top() - Spacing});
-
-    // Measuring a caption lays its text out; each is measured once.
-    QList<int> captionHeights;
-    captionHeights.reserve(labels.size());
-    for (QLabel *label : labels)
-        captionHeights.append(captionHeight(label));
-
-    // The room left over in the fuller column is shared out between the blocks.
-    int gap = MaxBlockGap;
-    for (const Column &column : columns) {
-        int height = 0;
-        for (int question = column.first; question <= column.last; ++question)
-            height += captionHeights[question - 1] + OptionRows * Row;
-        const int blocks = column.last - column.first + 1;
-        gap = std::min(gap, (column.bottomLimit - column.top - height) / blocks);
-    }
-    gap = std::max(gap, 0);
-
-    for (const Column &column : columns) {
+    for (const Column &column : columnsOf(m_chapter)) {
         int y = column.top;
         for (int question = column.first; question <= column.last; ++question) {
             QLabel *label = labels[question - 1];
@@ -120,7 +119,7 @@ void ReviewLayout::placeQuestions(const QList<QLabel *> &labels, const QList<QCh
                 box->setGeometry(column.x + BoxIndent, y, std::max(BoxWidth, box->sizeHint().width()), Row);
                 y += Row;
             }
-            y += gap;
+            y += Row;
         }
     }
 }
@@ -133,9 +132,9 @@ QRect ReviewLayout::pictureRect(const QSize &content) const
 QRect ReviewLayout::closeButtonRect(const QSize &content) const
 {
     const QRect footer = footerRect(content);
-    return {QPoint(content.width() - Margin - ButtonSize.width(),
-                   footer.top() - Spacing - ButtonSize.height()),
-            ButtonSize};
+    return {
+        QPoint(content.width() - Margin - ButtonSize.width(), footer.top() - Spacing - ButtonSize.height()),
+        ButtonSize};
 }
 
 QRect ReviewLayout::footerRect(const QSize &content) const

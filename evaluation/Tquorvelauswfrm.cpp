@@ -94,19 +94,27 @@ void Tquorvelauswfrm::FormActivate()
 void Tquorvelauswfrm::fillChart()
 {
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
-        Chart1->addBar(qreal(m_state.scores.ChapterPercent(chapter)), QuestionCatalogue::chartLabel(chapter));
+        Chart1->addBar(qreal(m_state.scores.ChapterPercent(chapter)), QuestionCatalogue::chartLabel(chapter),
+                       m_state.record.isCompleted(chapter));
 }
 
 void Tquorvelauswfrm::button_endeClick()
 {
     if (m_state.SavePicture) {
         const QString pictureName = pictureFileName(m_state.AnswerFileName);
+        // An answer file named "...jpg" would be its own picture; writing it would destroy
+        // the answers. No later attempt can succeed, so the window closes as asked.
+        if (pictureName == m_state.AnswerFileName) {
+            Dialogs::message(this, QStringLiteral("Das Bild würde die Antwortdatei %1 überschreiben "
+                                                  "und wird nicht gespeichert.")
+                                       .arg(QDir::toNativeSeparators(pictureName)));
+            close();
+            return;
+        }
         QImage bitmap;
         CaptureForegroundWindow(bitmap, RowsLeftOff, this);
         Image1->setPixmap(QPixmap::fromImage(bitmap));
-        // An answer file named "...jpg" would be its own picture; writing it would destroy
-        // the answers, so that name is refused like any other that cannot be created.
-        if (pictureName == m_state.AnswerFileName || !writeSnapshotPicture(bitmap, pictureName)) {
+        if (!writeSnapshotPicture(bitmap, pictureName)) {
             Dialogs::error(this, QStringLiteral("Datei %1 kann nicht erstellt werden.")
                                      .arg(QDir::toNativeSeparators(pictureName)));
             return;

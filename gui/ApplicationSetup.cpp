@@ -1,6 +1,7 @@
 #include "ApplicationSetup.h"
 
 #include "Fonts.h"
+#include "KeyboardFocus.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -59,7 +60,8 @@ bool displayAvailable(const char *programName)
     else if (!localXServerAnswers(display))
         reason = "der X-Server antwortet nicht";
     if (reason) {
-        std::fprintf(stderr, "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",
+        std::fprintf(stderr,
+                     "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",
                      programName, reason);
         return false;
     }
@@ -75,12 +77,12 @@ void configure(QApplication &app)
     QLocale::setDefault(german);
 
     auto *translator = new QTranslator(&app);
-    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")))
+    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
 
     Fonts::installSubstitutions();
     QApplication::setFont(Fonts::windowFont());
+    KeyboardFocus::install(app);
 }
 
 } // namespace ApplicationSetup

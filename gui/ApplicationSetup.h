@@ -9,7 +9,8 @@ namespace ApplicationSetup {
 bool displayAvailable(const char *programName);
 
 // German everywhere, whatever the system locale: Qt's own German texts for standard
-// buttons and dialogs, German number formats, and the fonts the windows are laid out for.
+// buttons and dialogs, German number formats, and the fonts the windows are laid out for;
+// a visible keyboard focus and Enter on buttons in every window.
 void configure(QApplication &app);
 
 } // namespace ApplicationSetup

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Branding.h"
+#include "FileDialogLook.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -117,6 +118,7 @@ QString openFileName(QWidget *parent, const QString &proposedName)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectFile(proposedName);
+    FileDialogLook::apply(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -133,6 +135,7 @@ QString saveFileName(QWidget *parent, const QString &proposedName, const QString
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(proposedName);
+    FileDialogLook::apply(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

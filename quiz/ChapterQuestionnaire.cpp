@@ -1,7 +1,7 @@
 #include "ChapterQuestionnaire.h"
 
 #include "ChapterLayout.h"
-#include "ChapterScrollArea.h"
+#include "FocusScrollArea.h"
 #include "Fonts.h"
 #include "OneTimeWork.h"
 #include "Pictures.h"
@@ -31,7 +31,9 @@ ChapterQuestionnaire::ChapterQuestionnaire(int chapter, QuizState &state, QWidge
         content = new QWidget;
         content->setObjectName(QStringLiteral("ScrolledContent"));
         content->setFixedSize(layout.contentSize());
-        m_scrollArea = new ChapterScrollArea(content, this);
+        m_scrollArea = new FocusScrollArea(content, this);
+        m_scrollArea->setObjectName(QStringLiteral("ScrollBox"));
+        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the content leaves room for it
         auto *frame = new QVBoxLayout(this);
         frame->setContentsMargins(0, 0, 0, 0);
         frame->addWidget(m_scrollArea);

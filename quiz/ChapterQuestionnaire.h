@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class ChapterScrollArea;
+class FocusScrollArea;
 class QCheckBox;
 class QPushButton;
 struct ChapterLayout;
@@ -53,6 +53,6 @@ private:
     QuizState &m_state;
     std::vector<QCheckBox *> m_boxes; // option number k at index k - 1
     QPushButton *m_cancelButton = nullptr;
-    ChapterScrollArea *m_scrollArea = nullptr;
+    FocusScrollArea *m_scrollArea = nullptr;
     bool Unconfirmed = false; // open and not confirmed: closing clears the completion flag
 };

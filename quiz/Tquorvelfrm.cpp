@@ -75,9 +75,6 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
     Pictures::addLogo(this, QRect(592, 16, 153, 129));
     WindowParts::addFooter(this, QStringLiteral("Label3"), QRect(59, 388, 422, 15));
 
-    // Enter presses the focused button, as in a dialog.
-    for (QPushButton *button : findChildren<QPushButton *>())
-        button->setAutoDefault(true);
     for (std::size_t i = 1; i < m_chapterButtons.size(); ++i)
         setTabOrder(m_chapterButtons[i - 1], m_chapterButtons[i]);
     setTabOrder(m_chapterButtons.back(), BitBtn2);
@@ -227,7 +224,9 @@ void Tquorvelfrm::BitBtn1Click()
     }
     if (writeAnswerFile(path, m_state.record) != AnswerFileResult::Ok) {
         // The answers are still here: the participant can save them somewhere else.
-        Dialogs::message(this, QStringLiteral("Datei lässt sich nicht schreiben"));
+        Dialogs::message(this,
+                         QStringLiteral("Datei lässt sich nicht schreiben\nIhre Antworten bleiben erhalten "
+                                        "und können an einem anderen Ort gespeichert werden."));
         return;
     }
     closeSkippingQuery();

@@ -144,9 +144,11 @@ private Q_SLOTS:
 
         // The chart is a picture; its description reads the bars out.
         auto *chart = window.findChild<ResultChart *>(QStringLiteral("Chart1"));
-        chart->addBar(80, QStringLiteral("Start"));
-        chart->addBar(0, QStringLiteral("Planung"));
-        QCOMPARE(spoken(chart, QAccessible::Description), QStringLiteral("Start: 80 %, Planung: 0 %"));
+        chart->addBar(80, QStringLiteral("Start"), true);
+        chart->addBar(0, QStringLiteral("Planung"), true);
+        chart->addBar(0, QStringLiteral("Steuerung"), false);
+        QCOMPARE(spoken(chart, QAccessible::Description),
+                 QStringLiteral("Start: 80 %, Planung: 0 %, Steuerung: nicht bearbeitet"));
     }
 
     void reviewMenu()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QHash>
 #include <QSet>
 #include <QtTest>
 
@@ -29,20 +30,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("chapter");
         QTest::addColumn<QSize>("outerSize");
-        QTest::addColumn<int>("contentHeight"); // 0: the content does not scroll
-        QTest::addRow("chapter 1") << 1 << QSize(778, 680) << 0;
-        QTest::addRow("chapter 2") << 2 << QSize(793, 830) << 1791;
-        QTest::addRow("chapter 3") << 3 << QSize(768, 830) << 0;
-        QTest::addRow("chapter 4") << 4 << QSize(808, 840) << 1071;
-        QTest::addRow("chapter 5") << 5 << QSize(685, 526) << 0;
-        QTest::addRow("chapter 6") << 6 << QSize(686, 330) << 0;
+        QTest::addColumn<bool>("scrolls"); // its blocks, a row apart, are taller than the window
+        QTest::addRow("chapter 1") << 1 << QSize(778, 680) << false;
+        QTest::addRow("chapter 2") << 2 << QSize(793, 830) << true;
+        QTest::addRow("chapter 3") << 3 << QSize(768, 830) << true;
+        QTest::addRow("chapter 4") << 4 << QSize(808, 840) << true;
+        QTest::addRow("chapter 5") << 5 << QSize(685, 526) << true;
+        QTest::addRow("chapter 6") << 6 << QSize(686, 330) << false;
     }
 
     void window()
     {
         QFETCH(int, chapter);
         QFETCH(QSize, outerSize);
-        QFETCH(int, contentHeight);
+        QFETCH(bool, scrolls);
         ChapterReview window(
             chapter, m_record, [](const QString &) { return 0; }, nullptr);
         window.show();
@@ -54,21 +55,20 @@ private Q_SLOTS:
         auto *scrollArea = window.findChild<QScrollArea *>();
         QWidget *content = scrollArea->widget();
         QCOMPARE(scrollArea->horizontalScrollBar()->maximum(), 0);
-        if (contentHeight > 0) {
-            QCOMPARE(content->height(), contentHeight);
-            QVERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
-        } else {
-            QCOMPARE(scrollArea->verticalScrollBar()->maximum(), 0);
-        }
+        QCOMPARE(scrollArea->verticalScrollBar()->maximum() > 0, scrolls);
 
         const int questions = QuestionCatalogue::questionCount(chapter);
         QList<QWidget *> controls;
         QSet<int> columns;
+        QHash<int, int> blockEnd; // per column, where the last block's boxes end
         for (int question = 1; question <= questions; ++question) {
             auto *label = content->findChild<QLabel *>(QStringLiteral("Label%1").arg(question));
             QVERIFY(label);
             controls.append(label);
             columns.insert(label->x());
+            // Blocks stand at least a row apart, so they read as separate questions.
+            if (blockEnd.contains(label->x()))
+                QVERIFY2(label->y() - blockEnd[label->x()] >= 16, qPrintable(label->objectName()));
             const QStringList lines = label->text().split(u'\n');
             const QFontMetrics labelMetrics(label->font());
             // Each caption line stays one line: the boxes below count on it.
@@ -87,6 +87,7 @@ private Q_SLOTS:
                 QVERIFY(box->width() >= 300);
                 top += 16;
             }
+            blockEnd[label->x()] = top;
         }
         QCOMPARE(columns.size(), chapter <= 4 ? 2 : 1);
         for (const QCheckBox *box : content->findChildren<QCheckBox *>())

@@ -44,11 +44,12 @@ e2e_make_workdir()
     export XDG_DATA_HOME="$e2e_workdir/data"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY once it accepts connections.
+# Starts Xvfb on a free display, with a screen of the given size (1280x1024 unless told),
+# and exports DISPLAY once it accepts connections.
 e2e_start_display()
 {
     local numberFile="$e2e_workdir/display" waited=0
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$numberFile" 2>/dev/null &
     e2e_pids+=("$!")
     while [ ! -s "$numberFile" ]; do
         [ "$waited" -lt 100 ] || e2e_fail "Xvfb did not start"
@@ -110,4 +111,15 @@ e2e_wait_exit()
 e2e_bytes()
 {
     od -An -v -tu1 "$1" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'
+}
+
+# Fails unless the whole window lies on the screen of the given size (WIDTHxHEIGHT).
+e2e_check_on_screen()
+{
+    local window="$1" screenWidth="${2%x*}" screenHeight="${2#*x}" X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ "$((X + WIDTH))" -gt "$screenWidth" ] ||
+        [ "$((Y + HEIGHT))" -gt "$screenHeight" ]; then
+        e2e_fail "window $window at ${X},${Y} ${WIDTH}x${HEIGHT} does not lie on the ${2} screen"
+    fi
 }

@@ -154,7 +154,11 @@ private Q_SLOTS:
 
         QCOMPARE(chart->values(), ResultWindowRun::SampleValues);
         QCOMPARE(chart->labels(), ChapterLabels);
-        QCOMPARE(chart->markTexts(), ChapterLabels);
+        // Chapter 4 was not confirmed: its bar of 0 must not read as a result.
+        QCOMPARE(chart->markTexts(),
+                 (QStringList{QStringLiteral("Über- und Einblick 100 %"), QStringLiteral("Start 46 %"),
+                              QStringLiteral("Planung 42 %"), QStringLiteral("Steuerung nicht bearbeitet"),
+                              QStringLiteral("Abschluss 95 %"), QStringLiteral("PM-SW-Werkzeuge 87 %")}));
         QCOMPARE(chart->series()->objectName(), QStringLiteral("Series1"));
         QCOMPARE(chart->series()->barSets().constFirst()->color(), QColor(0, 0, 128));
         QVERIFY(!chart->chart()->legend()->isVisible());

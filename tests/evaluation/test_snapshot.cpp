@@ -4,6 +4,7 @@
 #include "ResultWindowRun.h"
 #include "TestFiles.h"
 #include "TextRules.h"
+#include "WindowGeometry.h"
 
 #include <QDir>
 #include <QLabel>
@@ -159,7 +160,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("windowSize");
         QTest::addColumn<QSize>("pictureSize");
-        QTest::newRow("designed size") << QSize() << QSize(800, 492);
+        QTest::newRow("designed size") << QSize() << QSize(); // as large as the screen lets it be
         QTest::newRow("enlarged") << QSize(1000, 800) << QSize(1000, 700);
         QTest::newRow("no more than 100 rows high") << QSize(400, 100) << QSize(400, 1);
     }
@@ -172,9 +173,15 @@ private Q_SLOTS:
 
         ResultWindowRun run;
         run.start(m_answerFile, Answer::Yes);
-        if (windowSize.isValid())
+        if (windowSize.isValid()) {
             run.window.resize(windowSize);
-        QTRY_COMPARE(run.window.frameGeometry().size(), windowSize.isValid() ? windowSize : QSize(800, 592));
+        } else {
+            // The minimal platform's screen of 800 x 600 is too small for the designed size.
+            windowSize = WindowGeometry::fittedClientSize(QSize(800, 592), WindowGeometry::ClassicFrame,
+                                                          run.window.screen()->availableGeometry());
+            pictureSize = windowSize - QSize(0, 100);
+        }
+        QTRY_COMPARE(run.window.frameGeometry().size(), windowSize);
         const QImage shown = run.window.grab().toImage();
 
         clickClose(run);
@@ -272,9 +279,6 @@ private Q_SLOTS:
                                                 << "folder";
         QTest::newRow("picture file locked") << "Quorvel.dat"
                                              << "Quorvel.jpg";
-        // Its picture would have the answer file's own name and replace the answers.
-        QTest::newRow("answer file named like its picture") << "Antworten.jpg"
-                                                            << "";
     }
 
     void pictureCannotBeCreated()
@@ -315,6 +319,28 @@ private Q_SLOTS:
         clickClose(run);
         QTRY_VERIFY(!run.window.isVisible());
         QVERIFY(!JpegCodec::decode(TestFiles::readBytes(picture)).isNull());
+    }
+
+    // Its picture would have the answer file's own name and replace the answers: no retry
+    // can help, so the window says so and closes as asked.
+    void answerFileNamedLikeItsPicture()
+    {
+        const QString answerFile = m_dir->filePath(QStringLiteral("Antworten.jpg"));
+        QFile::rename(m_answerFile, answerFile);
+        const QByteArray answers = TestFiles::readBytes(answerFile);
+
+        ResultWindowRun run;
+        run.start(answerFile, Answer::Yes);
+        DialogScript::acknowledgeNext();
+        clickClose(run);
+        QCOMPARE(
+            DialogScript::shownTexts().last(),
+            QStringLiteral("Das Bild würde die Antwortdatei %1 überschreiben und wird nicht gespeichert.")
+                .arg(QDir::toNativeSeparators(answerFile)));
+        QVERIFY(DialogScript::isEmpty());
+        QTRY_VERIFY(!run.window.isVisible());
+        QCOMPARE(TestFiles::readBytes(answerFile), answers);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("Antworten.jpg")});
     }
 
 private:

@@ -24,7 +24,9 @@ const QString StartQuestion = QStringLiteral("Neuer Quorvel?");
 const QString CloseQuery =
     QStringLiteral("Programm beenden ohne zu speichern? Zum Speichern bitte Button \"Beenden\" benutzen");
 const QString CannotOpen = QStringLiteral("Datei lässt sich nicht öffnen");
-const QString CannotWrite = QStringLiteral("Datei lässt sich nicht schreiben");
+const QString CannotWrite =
+    QStringLiteral("Datei lässt sich nicht schreiben\nIhre Antworten bleiben erhalten "
+                   "und können an einem anderen Ort gespeichert werden.");
 
 // A complete answer file with every byte different from its neighbours.
 QByteArray patternedFile()

@@ -6,7 +6,9 @@
 #include "Tquorvelfrm.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -203,6 +205,43 @@ private Q_SLOTS:
         QCOMPARE(proposed, QStringLiteral("mein.dat"));
         QVERIFY(!m_window->isVisible());
         QCOMPARE(TestFiles::readBytes(path("mein.dat")), content);
+    }
+
+    // The test runs in the C locale: sizes and dates still read German, and no column of
+    // the detail view is cut.
+    void fileDialogShowsEveryColumnWhole()
+    {
+        QDir(m_dir.path()).mkdir(QStringLiteral("spalten"));
+        const QString answers = path("spalten/Quorvel.dat");
+        TestFiles::writeBytes(answers, QByteArray(TAnswerRecord::Size, 0));
+        QFile file(answers);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(
+            file.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+        file.close();
+
+        QStringList shown;
+        QStringList cut;
+        ModalDialogs::whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+            QTest::qWait(50); // the header fits the columns once the row is laid out
+            for (int column = 0; column < 4; ++column) {
+                const QModelIndex index = view->model()->index(0, column, view->rootIndex());
+                const QString text = index.data().toString();
+                shown << text;
+                const int needed = view->fontMetrics().horizontalAdvance(text);
+                const QRect cell = view->visualRect(index);
+                if (needed > cell.width() || cell.right() > view->viewport()->width())
+                    cut << text;
+            }
+            dialog->reject();
+        });
+        QVERIFY(Dialogs::openFileName(nullptr, answers).isEmpty());
+        QCOMPARE(shown.value(0), QStringLiteral("Quorvel.dat"));
+        QCOMPARE(shown.value(1), QStringLiteral("395 Bytes"));
+        QCOMPARE(shown.value(3), QStringLiteral("05.03.26 14:07"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
     }
 };
 

@@ -1,10 +1,13 @@
 #include "LayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -65,6 +68,30 @@ QString contentFault(const QWidget *control)
     return {};
 }
 
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// A scroll bar must reach as far as the content reaches past the view.
+QString scrollFault(const QScrollBar *bar, int contentLength, int viewLength, const char *direction)
+{
+    if (contentLength - viewLength > bar->maximum())
+        return QStringLiteral("content %1 px past the view %2, scrolls only %3")
+            .arg(contentLength - viewLength)
+            .arg(QLatin1StringView(direction))
+            .arg(bar->maximum());
+    return {};
+}
+
+// A control larger than the view fills it; any other lies wholly inside it.
+bool inView(const QRect &control, const QRect &view)
+{
+    const QRect shown = control & view;
+    return shown.width() >= qMin(control.width(), view.width()) &&
+           shown.height() >= qMin(control.height(), view.height());
+}
+
 } // namespace
 
 namespace LayoutCheck {
@@ -97,6 +124,46 @@ QStringList faults(QWidget *content, const QList<QWidget *> &controls)
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             if (control->geometry().intersects(controls[j]->geometry()))
                 found.append(name + QStringLiteral(" overlaps ") + controls[j]->objectName());
+    }
+    return found;
+}
+
+QStringList screenFaults(QWidget *window)
+{
+    QStringList found;
+    const QRect available = window->screen()->availableGeometry();
+    if (!available.contains(window->frameGeometry()))
+        found.append(QStringLiteral("frame %1 outside the available area %2")
+                         .arg(rectText(window->frameGeometry()), rectText(available)));
+
+    QWidget *content = contentOf(window);
+    QWidget *view = window;
+    if (auto *area = window->findChild<QScrollArea *>()) {
+        view = area->viewport();
+        for (const QString &fault :
+             {scrollFault(area->horizontalScrollBar(), content->width(), view->width(), "to the right"),
+              scrollFault(area->verticalScrollBar(), content->height(), view->height(), "downwards")})
+            if (!fault.isEmpty())
+                found.append(fault);
+    } else if (content->width() > window->width() || content->height() > window->height()) {
+        found.append(QStringLiteral("content larger than the window, which does not scroll"));
+    }
+
+    for (QWidget *control : controlsOf(content)) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled())
+            continue;
+        control->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QString name = control->objectName();
+        if (!control->hasFocus()) {
+            found.append(name + QStringLiteral(" cannot take the focus"));
+            continue;
+        }
+        const QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+        const QRect viewRect(view->mapTo(window, QPoint(0, 0)), view->size());
+        if (!inView(shown, viewRect))
+            found.append(name + QStringLiteral(" at %1 out of the view %2 with the focus")
+                                    .arg(rectText(shown), rectText(viewRect)));
     }
     return found;
 }

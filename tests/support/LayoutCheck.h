@@ -19,4 +19,10 @@ QList<QWidget *> controlsOf(QWidget *content);
 // Every fault found among the controls, one line each; empty when the layout is sound.
 QStringList faults(QWidget *content, const QList<QWidget *> &controls);
 
+// Every fault of the shown, active window on its screen, one line each: its frame outside
+// the screen's available area, content that cannot be scrolled into view, a control that
+// cannot take the focus or that stays out of view once it has it. Gives every control
+// that Tab reaches the focus in turn.
+QStringList screenFaults(QWidget *window);
+
 } // namespace LayoutCheck

@@ -1,33 +1,32 @@
-#include "ChapterScrollArea.h"
+#include "FocusScrollArea.h"
 
 #include <QApplication>
 #include <QScrollBar>
 
-ChapterScrollArea::ChapterScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
+FocusScrollArea::FocusScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
 {
-    setObjectName(QStringLiteral("ScrollBox"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidget(content);
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
                                 [this](QWidget *, QWidget *now) { followFocus(now); });
 }
 
-ChapterScrollArea::~ChapterScrollArea()
+FocusScrollArea::~FocusScrollArea()
 {
     // The boxes inside give up the focus while they are destroyed, after this object's own
     // part is gone; the connection must not reach it then.
     disconnect(m_focusConnection);
 }
 
-void ChapterScrollArea::scrollToTop(const QWidget *control)
+void FocusScrollArea::scrollToTop(const QWidget *control)
 {
     verticalScrollBar()->setValue(control->mapTo(widget(), QPoint(0, 0)).y());
 }
 
-bool ChapterScrollArea::focusNextPrevChild(bool next)
+bool FocusScrollArea::focusNextPrevChild(bool next)
 {
     // QScrollArea would scroll with a wide margin here; followFocus already scrolled just enough.
     return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call): skips it on purpose
@@ -46,7 +45,7 @@ void bringIntoView(QScrollBar *bar, int start, int length, int view)
 
 } // namespace
 
-void ChapterScrollArea::followFocus(QWidget *focused)
+void FocusScrollArea::followFocus(QWidget *focused)
 {
     if (!focused || !widget() || !widget()->isAncestorOf(focused))
         return;
