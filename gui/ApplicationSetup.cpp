@@ -59,7 +59,8 @@ bool displayAvailable(const char *programName)
     else if (!localXServerAnswers(display))
         reason = "der X-Server antwortet nicht";
     if (reason) {
-        std::fprintf(stderr, "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",
+        std::fprintf(stderr,
+                     "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",
                      programName, reason);
         return false;
     }
@@ -71,16 +72,19 @@ bool displayAvailable(const char *programName)
 
 void configure(QApplication &app)
 {
+    configureLanguage(app);
+    Fonts::installSubstitutions();
+    QApplication::setFont(Fonts::windowFont());
+}
+
+void configureLanguage(QCoreApplication &app)
+{
     const QLocale german(QLocale::German, QLocale::Germany);
     QLocale::setDefault(german);
 
     auto *translator = new QTranslator(&app);
-    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")))
+    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
-
-    Fonts::installSubstitutions();
-    QApplication::setFont(Fonts::windowFont());
 }
 
 } // namespace ApplicationSetup

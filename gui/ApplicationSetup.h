@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 namespace ApplicationSetup {
 
@@ -11,5 +12,8 @@ bool displayAvailable(const char *programName);
 // German everywhere, whatever the system locale: Qt's own German texts for standard
 // buttons and dialogs, German number formats, and the fonts the windows are laid out for.
 void configure(QApplication &app);
+
+// The part of it that a program without windows needs: German locale and Qt's German texts.
+void configureLanguage(QCoreApplication &app);
 
 } // namespace ApplicationSetup

@@ -29,15 +29,19 @@ void error(QWidget *parent, const QString &text);
 QString openFileName(QWidget *parent, const QString &proposedName);
 QString saveFileName(QWidget *parent, const QString &proposedName, const QString &defaultSuffix);
 
+// Qt's own folder dialog, showing folders only; an empty result means cancelled.
+QString existingDirectory(QWidget *parent, const QString &startFolder);
+
 } // namespace Dialogs
 
 // The scripting side of the seam, for tests.
 namespace DialogScript {
 
 void answerNext(Dialogs::Answer answer);
-void acknowledgeNext();                        // the next message or error box
+void acknowledgeNext();                       // the next message or error box
 void chooseNextFile(const QString &fileName); // empty: the dialog is cancelled
-bool isEmpty();                                // every queued answer was taken
+void chooseNextFolder(const QString &folder); // empty: the dialog is cancelled
+bool isEmpty();                               // every queued answer was taken
 void reset();
 
 // While strict, a dialog without a queued answer aborts the test instead of showing.

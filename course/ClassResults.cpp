@@ -1,0 +1,45 @@
+#include "ClassResults.h"
+
+void ClassResults::append(ParticipantResult result)
+{
+    m_items.add(result);
+    m_spread.add(result);
+    m_rows.insert(result.file, qsizetype(m_results.size()));
+    m_results.push_back(std::move(result));
+}
+
+void ClassResults::replace(qsizetype row, ParticipantResult result)
+{
+    ParticipantResult &old = m_results[std::size_t(row)];
+    m_items.remove(old);
+    m_spread.remove(old);
+    m_items.add(result);
+    m_spread.add(result);
+    old = std::move(result);
+}
+
+void ClassResults::removeRow(qsizetype row)
+{
+    const ParticipantResult &old = m_results[std::size_t(row)];
+    m_items.remove(old);
+    m_spread.remove(old);
+    m_rows.remove(old.file);
+    m_results.erase(m_results.begin() + row);
+    for (auto position = std::size_t(row); position < m_results.size(); ++position)
+        m_rows[m_results[position].file] = qsizetype(position);
+}
+
+void ClassResults::setUnusable(const UnusableFile &file)
+{
+    m_unusable.insert(file.file, file.reason);
+}
+
+void ClassResults::removeUnusable(const QString &file)
+{
+    m_unusable.remove(file);
+}
+
+void ClassResults::clear()
+{
+    *this = ClassResults();
+}
