@@ -4,6 +4,7 @@
 #include "ClassTableModel.h"
 #include "UnusableReport.h"
 
+#include <QPointer>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libjpeg62-turbo-dev fonts-liberation2
     xvfb xauth xdotool e2fsprogs util-linux
+    python3 poppler-utils appstream
 )
 
 missing=()
