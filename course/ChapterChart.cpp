@@ -23,6 +23,7 @@ ChapterChart::ChapterChart(QWidget *parent)
     chart->addSeries(m_series);
 
     m_categories->setLabelsFont(Fonts::arial(10));
+    m_categories->setTruncateLabels(false); // "Über- und Einblick" must read in full
     chart->addAxis(m_categories, Qt::AlignBottom);
     m_series->attachAxis(m_categories);
 

@@ -240,7 +240,8 @@ void CourseWindow::buildItemTab()
     m_optionTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     detailLayout->addWidget(m_optionTable, 1);
     splitter->addWidget(detail);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
 
     connect(m_itemTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showQuestion(current); });
