@@ -66,10 +66,9 @@ void bareLoop(const std::vector<std::string> &paths)
 
 ClassResults readAndScore(const QString &folder)
 {
-    ClassBatch batch = readClass(folder);
     ClassResults results;
-    for (ParticipantResult &result : batch.results)
-        results.append(std::move(result));
+    if (!results.readFolder(folder))
+        qFatal("cannot read %s", qPrintable(folder));
     return results;
 }
 

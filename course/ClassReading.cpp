@@ -125,16 +125,3 @@ void scanClass(const ClassScanRequest &request, const std::function<bool()> &can
     batch.folders = folders;
     deliver(std::move(batch), total, total);
 }
-
-ClassBatch readClass(const QString &folder)
-{
-    ClassBatch all;
-    scanClass(
-        ClassScanRequest{folder, {}, {}}, [] { return false; },
-        [&all](ClassBatch &&batch, int, int) {
-            all.folderUnreadable = all.folderUnreadable || batch.folderUnreadable;
-            std::move(batch.results.begin(), batch.results.end(), std::back_inserter(all.results));
-            std::move(batch.unusable.begin(), batch.unusable.end(), std::back_inserter(all.unusable));
-        });
-    return all;
-}

@@ -50,6 +50,3 @@ bool isReadableFolder(const QString &folder);
 inline constexpr int FilesPerBatch = 256;
 void scanClass(const ClassScanRequest &request, const std::function<bool()> &cancelled,
                const std::function<void(ClassBatch &&batch, int done, int total)> &deliver);
-
-// The whole folder at once, for exports without a window.
-ClassBatch readClass(const QString &folder);

@@ -43,3 +43,18 @@ void ClassResults::clear()
 {
     *this = ClassResults();
 }
+
+bool ClassResults::readFolder(const QString &folder)
+{
+    bool readable = true;
+    scanClass(
+        ClassScanRequest{folder, {}, {}}, [] { return false; },
+        [&](ClassBatch &&batch, int, int) {
+            readable = readable && !batch.folderUnreadable;
+            for (ParticipantResult &result : batch.results)
+                append(std::move(result));
+            for (const UnusableFile &file : batch.unusable)
+                setUnusable(file);
+        });
+    return readable;
+}

@@ -36,6 +36,10 @@ public:
 
     void clear();
 
+    // The whole folder at once, for exports without a window: every part goes straight in,
+    // so nothing is held twice. False when the folder cannot be read.
+    bool readFolder(const QString &folder);
+
 private:
     std::vector<ParticipantResult> m_results;
     QHash<QString, qsizetype> m_rows;

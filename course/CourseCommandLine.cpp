@@ -99,19 +99,14 @@ int run(int &argc, char **argv)
     }
 
     const QString folder = folders.constFirst();
-    ClassBatch batch = readClass(folder);
-    if (batch.folderUnreadable) {
+    ClassResults results;
+    if (!results.readFolder(folder)) {
         printLine(QStringLiteral("QuorvelKurs: Der Ordner %1 lässt sich nicht lesen.")
                       .arg(QDir::toNativeSeparators(folder)));
         return 1;
     }
-    ClassResults results;
-    for (ParticipantResult &result : batch.results)
-        results.append(std::move(result));
-    for (const UnusableFile &file : batch.unusable) {
-        results.setUnusable(file);
-        printLine(unusableLine(file));
-    }
+    for (auto it = results.unusable().cbegin(); it != results.unusable().cend(); ++it)
+        printLine(unusableLine({it.key(), it.value()}));
 
     struct Export {
         const QCommandLineOption &option;

@@ -1,5 +1,6 @@
 #include "ClassFixtures.h"
 #include "ClassReading.h"
+#include "ClassResults.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -164,9 +165,9 @@ private Q_SLOTS:
     void unreadableFolder()
     {
         QTemporaryDir dir;
-        const ClassBatch batch = readClass(dir.filePath(QStringLiteral("missing")));
-        QVERIFY(batch.folderUnreadable);
-        QVERIFY(batch.results.empty());
+        ClassResults results;
+        QVERIFY(!results.readFolder(dir.filePath(QStringLiteral("missing"))));
+        QVERIFY(results.results().empty());
     }
 };
 
