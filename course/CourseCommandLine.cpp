@@ -98,7 +98,7 @@ int run(int &argc, char **argv)
         return 2;
     }
 
-    const QString folder = folders.constFirst();
+    const QString &folder = folders.constFirst();
     ClassResults results;
     if (!results.readFolder(folder)) {
         printLine(QStringLiteral("QuorvelKurs: Der Ordner %1 lässt sich nicht lesen.")

@@ -59,10 +59,9 @@ qint64 readFirstRecordReadOnly(const QString &path, char *buffer, qint64 size, A
         failure = AnswerFileResult::CannotOpen;
     } else {
         total = readFully(buffer, size, [fd](char *to, qint64 count) -> qint64 {
-            ssize_t got;
-            do
+            ssize_t got = ::read(fd, to, size_t(count));
+            while (got < 0 && errno == EINTR)
                 got = ::read(fd, to, size_t(count));
-            while (got < 0 && errno == EINTR);
             return got;
         });
         if (total < 0)

@@ -2,6 +2,7 @@
 #include "ClassFixtures.h"
 #include "ItemAnalysis.h"
 #include "ParticipantResult.h"
+#include "QuestionCatalogue.h"
 
 #include <QtTest>
 
@@ -116,7 +117,7 @@ private Q_SLOTS:
         for (const QList<int> &options : ticks) {
             TAnswerRecord record;
             for (int option : options)
-                record.setTicked(std::size_t(380 + option), true);
+                record.setTicked(std::size_t(QuestionCatalogue::optionSlot(6, option)), true);
             record.setCompleted(6, true);
             items.add(scoreParticipant(QStringLiteral("x.dat"), record));
         }
