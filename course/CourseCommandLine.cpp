@@ -77,9 +77,10 @@ int run(int &argc, char **argv)
                                  QStringLiteral("Tabelle der Teilnehmer als CSV-Datei speichern."),
                                  QStringLiteral("Datei"));
     const QCommandLineOption items(QStringLiteral("items"),
-                                   QStringLiteral("Fragenanalyse als CSV-Datei speichern."),
+                                   QStringLiteral("Zusätzlich die Fragenanalyse als CSV-Datei speichern."),
                                    QStringLiteral("Datei"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Bericht als PDF-Datei speichern."),
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("Zusätzlich einen Bericht als PDF-Datei speichern."),
                                  QStringLiteral("Datei"));
     parser.addOptions({csv, items, pdf});
     parser.addPositionalArgument(QStringLiteral("Ordner"),
@@ -92,9 +93,10 @@ int run(int &argc, char **argv)
             QStringLiteral("QuorvelKurs: Bitte genau einen Ordner angeben (--help zeigt die Aufrufform)."));
         return 2;
     }
-    if (!parser.isSet(csv) && !parser.isSet(items) && !parser.isSet(pdf)) {
+    if (!parser.isSet(csv)) {
+        // The table is what every export without a window is for; the others come with it.
         printLine(QStringLiteral(
-            "QuorvelKurs: Bitte mit --csv, --items oder --pdf angeben, was gespeichert werden soll."));
+            "QuorvelKurs: Bitte mit --csv angeben, wohin die Tabelle gespeichert werden soll."));
         return 2;
     }
 

@@ -175,6 +175,10 @@ def check(program, work):
     if result.returncode == 0 or lines != ["QuorvelKurs: Die Datei %s lässt sich nicht schreiben." % unwritable]:
         fail("unwritable export: status %d, %r" % (result.returncode, lines))
 
+    result = run(program, "--pdf", report, folder, env=env)
+    if result.returncode == 0 or len(result.stderr.decode().splitlines()) != 1:
+        fail("without --csv: status %d, %r" % (result.returncode, result.stderr))
+
     result = run(program, "--help", env=env)
     if result.returncode != 0 or b"--items <Datei>" not in result.stdout:
         fail("--help: %r" % result.stdout)
