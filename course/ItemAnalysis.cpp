@@ -3,6 +3,7 @@
 #include "ParticipantResult.h"
 #include "QuestionCatalogue.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -38,18 +39,15 @@ void ItemAnalysis::apply(const ParticipantResult &result, int sign)
             continue;
         m_participants[std::size_t(chapter - 1)] += sign;
         const std::int64_t chapterScore = result.chapterScore(chapter);
-        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question) {
-            std::int64_t x = 0;
-            for (int letter = 0; letter < 4; ++letter) {
-                const std::size_t index =
-                    optionIndex(chapter, QuestionCatalogue::optionNumber(question, letter));
-                if (result.right.test(index)) {
-                    m_right[index] += sign;
-                    ++x;
-                }
-            }
+        const std::size_t first = optionIndex(chapter, 1);
+        const int questions = QuestionCatalogue::questionCount(chapter);
+        for (std::size_t index = first; index < first + std::size_t(4 * questions); index += 4) {
+            const unsigned bits = result.questionBits(index);
+            const std::int64_t x = std::popcount(bits);
+            for (std::size_t letter = 0; letter < 4; ++letter)
+                m_right[index + letter] += sign * std::int64_t((bits >> letter) & 1u);
             const std::int64_t y = chapterScore - x;
-            Sums &sums = m_sums[optionIndex(chapter, QuestionCatalogue::optionNumber(question, 0)) / 4];
+            Sums &sums = m_sums[index / 4];
             sums.x += sign * x;
             sums.xx += sign * x * x;
             sums.y += sign * y;

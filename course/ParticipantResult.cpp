@@ -14,7 +14,8 @@ std::size_t bitOf(int chapter, int option)
 
 bool ParticipantResult::isRight(int chapter, int option) const
 {
-    return right.test(bitOf(chapter, option));
+    const std::size_t index = bitOf(chapter, option);
+    return (right[index / 64] >> (index % 64)) & 1u;
 }
 
 ParticipantResult scoreParticipant(const QString &file, const TAnswerRecord &record)
@@ -36,9 +37,15 @@ ParticipantResult scoreParticipant(const QString &file, const TAnswerRecord &rec
         ++result.confirmedCount;
         rightOptions += scores.ChapterScore(chapter);
         options += unsigned(QuestionCatalogue::optionCount(chapter));
-        for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option) {
-            if (QuestionCatalogue::isAnsweredRight(chapter, option, record))
-                result.right.set(bitOf(chapter, option));
+        // Which options were answered right, by the same rule ScoreChapter counts them.
+        const auto &correct = QuestionCatalogue::correctStatesBySlot();
+        const std::size_t first = std::size_t(QuestionCatalogue::firstSlot(chapter));
+        const std::size_t end = first + std::size_t(QuestionCatalogue::optionCount(chapter));
+        for (std::size_t slot = first; slot < end; ++slot) {
+            // Without a branch: answers are as good as random to the processor.
+            const std::size_t index = slot - TAnswerRecord::FirstSlot;
+            const std::uint64_t isRight = record.isTicked(slot) == correct[index] ? 1u : 0u;
+            result.right[index / 64] |= isRight << (index % 64);
         }
     }
     if (options > 0)
