@@ -107,6 +107,7 @@ void scanClass(const ClassScanRequest &request, const std::function<bool()> &can
 
     const int total = int(files.size());
     ClassBatch batch;
+    batch.results.reserve(std::size_t(qMin(total, FilesPerBatch)));
     for (int done = 0; done < total; ++done) {
         if (cancelled())
             return;
@@ -119,6 +120,7 @@ void scanClass(const ClassScanRequest &request, const std::function<bool()> &can
         if ((done + 1) % FilesPerBatch == 0 && done + 1 < total) {
             deliver(std::move(batch), done + 1, total);
             batch = ClassBatch{};
+            batch.results.reserve(std::size_t(FilesPerBatch));
         }
     }
     batch.removed = removed;

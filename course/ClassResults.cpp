@@ -1,5 +1,11 @@
 #include "ClassResults.h"
 
+void ClassResults::reserve(std::size_t files)
+{
+    m_results.reserve(files);
+    m_rows.reserve(qsizetype(files));
+}
+
 void ClassResults::append(ParticipantResult result)
 {
     m_items.add(result);
@@ -49,7 +55,9 @@ bool ClassResults::readFolder(const QString &folder)
     bool readable = true;
     scanClass(
         ClassScanRequest{folder, {}, {}}, [] { return false; },
-        [&](ClassBatch &&batch, int, int) {
+        [&](ClassBatch &&batch, int, int total) {
+            if (m_results.empty())
+                reserve(std::size_t(total));
             readable = readable && !batch.folderUnreadable;
             for (ParticipantResult &result : batch.results)
                 append(std::move(result));

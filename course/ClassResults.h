@@ -26,6 +26,7 @@ public:
     // The row of a usable file, or -1.
     qsizetype rowOf(const QString &file) const { return m_rows.value(file, -1); }
 
+    void reserve(std::size_t files);
     void append(ParticipantResult result);
     void replace(qsizetype row, ParticipantResult result);
     void removeRow(qsizetype row);
