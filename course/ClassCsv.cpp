@@ -1,6 +1,6 @@
 #include "ClassCsv.h"
 
-#include "AtomicWrite.h"
+#include "FileSaving.h"
 #include "ClassResults.h"
 #include "CsvText.h"
 #include "QuestionCatalogue.h"
@@ -72,7 +72,7 @@ QList<QStringList> itemLines(const ClassResults &results)
 
 bool write(const QString &path, const QList<QStringList> &lines)
 {
-    return writeFileAtomically(path, CsvText::document(lines));
+    return FileSaving::save(path, CsvText::document(lines));
 }
 
 } // namespace ClassCsv

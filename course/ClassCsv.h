@@ -16,7 +16,8 @@ QList<QStringList> tableLines(const ClassResults &results);
 // Richtig, Anteil.
 QList<QStringList> itemLines(const ClassResults &results);
 
-// Writes the file atomically; false when it could not be written completely.
+// Saves the file as answer files are saved (FileSaving::save): a failed export leaves the
+// earlier file, or none, never a cut-off one. False when it could not be written.
 bool write(const QString &path, const QList<QStringList> &lines);
 
 } // namespace ClassCsv

@@ -1,6 +1,6 @@
 #include "ClassReport.h"
 
-#include "AtomicWrite.h"
+#include "FileSaving.h"
 #include "Branding.h"
 #include "ChapterChart.h"
 #include "ClassCsv.h"
@@ -202,5 +202,5 @@ bool writeClassReport(const QString &path, const ClassResults &results, const QS
         if (!report.finish())
             return false;
     }
-    return writeFileAtomically(path, buffer.data());
+    return FileSaving::save(path, buffer.data());
 }

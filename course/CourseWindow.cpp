@@ -14,6 +14,7 @@
 #include "QuestionCatalogue.h"
 #include "TextRules.h"
 #include "WindowGeometry.h"
+#include "WindowParts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
-    setFont(Fonts::windowFont());
+    WindowParts::setWindowLook(this);
 
     auto *layout = new QVBoxLayout(this);
 

@@ -1,15 +1,15 @@
 #include "ChapterReview.h"
 
-#include "Branding.h"
 #include "Dialogs.h"
-#include "EvaluationState.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
+#include "QuestionBlock.h"
 #include "QuestionCatalogue.h"
 #include "ReportLines.h"
 #include "ReviewLayout.h"
-#include "TextRules.h"
 #include "WindowGeometry.h"
+#include "WindowParts.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -37,15 +37,13 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner)
-    : QDialog(owner), m_chapter(chapter), m_state(state)
+ChapterReview::ChapterReview(int chapter, const TAnswerRecord &record, ReportLineWriter writeLine,
+                             QWidget *owner)
+    : QDialog(owner), m_chapter(chapter), m_record(record), m_writeLine(std::move(writeLine))
 {
     setObjectName(QStringLiteral("quorvel%1auswfrm").arg(chapter));
     setWindowTitle(QuestionCatalogue::windowCaption(chapter));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    WindowParts::setWindowLook(this);
 
     // Every window scrolls the same way; only the taller chapters ever need to.
     auto *scrollArea = new QScrollArea(this);
@@ -62,6 +60,10 @@ ChapterReview::ChapterReview(int chapter, EvaluationState &state, QWidget *owner
 
     WindowGeometry::setClientSizeCentred(this, ReviewLayout(chapter).clientSize());
     m_boxes.constFirst()->setFocus();
+    // The review runs as the window appears, before its first painting, so it is painted
+    // once and already judged. A window restored from an icon is shown again by the
+    // window system; that is no new showing and must not report the chapter twice.
+    OneTimeWork::atFirstShow(this, [this] { FormActivate(); });
 }
 
 void ChapterReview::buildContent(QWidget *content)
@@ -78,53 +80,33 @@ void ChapterReview::buildContent(QWidget *content)
 
     const int questions = QuestionCatalogue::questionCount(m_chapter);
     for (int question = 1; question <= questions; ++question) {
-        auto *label = new QLabel(content);
-        label->setObjectName(QStringLiteral("Label%1").arg(question));
-        label->setFont(Fonts::questionFont());
-        setTextColour(label, TextColour);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setText(captionForDisplay(QuestionCatalogue::reviewCaption(m_chapter, question)));
-        m_labels.append(label);
-        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
-            const int option = QuestionCatalogue::optionNumber(question, letter);
-            const QString caption = QuestionCatalogue::optionCaption(m_chapter, option);
-            auto *box = new QCheckBox(caption, content);
-            box->setObjectName(QStringLiteral("CheckBox%1").arg(option));
-            box->setAccessibleName(
-                QStringLiteral("Frage %1, Antwort %2: %3")
-                    .arg(QString::number(question), QuestionCatalogue::optionLetter(option), caption));
+        const QuestionBlock block = QuestionBlock::add(content, m_chapter, question,
+                                                       QuestionCatalogue::reviewCaption(m_chapter, question));
+        setTextColour(block.caption, TextColour);
+        m_labels.append(block.caption);
+        for (QCheckBox *box : block.options)
             m_boxes.append(box);
-        }
     }
     layout.placeQuestions(m_labels, m_boxes, size);
 
-    auto *BitBtn1 = new QPushButton(Pictures::doorIcon(), QStringLiteral("S&chließen"), content);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAccessibleName(QStringLiteral("Schließen"));
+    QPushButton *BitBtn1 =
+        WindowParts::addButton(content, QStringLiteral("BitBtn1"), QStringLiteral("S&chließen"),
+                               layout.closeButtonRect(size), Pictures::doorIcon());
     BitBtn1->setFont(Fonts::windowFont());
     setTextColour(BitBtn1, TextColour);
-    BitBtn1->setGeometry(layout.closeButtonRect(size));
     BitBtn1->setDefault(true); // Enter closes the window wherever the focus is
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
     Pictures::addLogo(content, layout.pictureRect(size));
 
-    auto *footer = new QLabel(Branding::publisherNotice(), content);
-    footer->setObjectName(QStringLiteral("Label%1").arg(questions + 1));
-    footer->setFont(Fonts::arial(12));
+    QLabel *footer = WindowParts::addFooter(content, QStringLiteral("Label%1").arg(questions + 1),
+                                            layout.footerRect(size));
     setTextColour(footer, TextColour);
-    footer->setGeometry(layout.footerRect(size));
 }
 
 void ChapterReview::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The review runs as the window appears, before its first painting, so it is painted
-    // once and already judged. A window restored from an icon is shown again by the
-    // window system; that is no new showing and must not report the chapter twice.
-    if (!event->spontaneous())
-        FormActivate();
     activateWindow(); // a bare X server gives a new window no focus by itself
 }
 
@@ -140,26 +122,13 @@ void ChapterReview::keyPressEvent(QKeyEvent *event)
 // each option as its question is reached. A failed line ends the review there.
 void ChapterReview::FormActivate()
 {
-    const TAnswerRecord &record = m_state.record;
     for (int option = 1; option <= m_boxes.size(); ++option)
         m_boxes[option - 1]->setChecked(
-            record.isTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, option))));
+            m_record.isTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, option))));
 
-    if (!writeReportLine(QuestionCatalogue::reportHeading(m_chapter)))
-        return;
-    for (int question = 1; question <= m_labels.size(); ++question) {
-        if (!writeReportLine(questionReportLine(m_chapter, question)))
-            return;
-        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
-            const int option = QuestionCatalogue::optionNumber(question, letter);
-            const bool right = QuestionCatalogue::isAnsweredRight(m_chapter, option, record);
-            showJudgement(option, right);
-            if (!right && !writeReportLine(wrongAnswerLine(option)))
-                return;
-        }
-        if (!writeReportLine(QString()))
-            return;
-    }
+    walkChapterReport(
+        m_chapter, m_record, [this](const QString &line) { return writeReportLine(line); },
+        [this](int option, bool right) { showJudgement(option, right); });
 }
 
 void ChapterReview::showJudgement(int option, bool right)
@@ -173,7 +142,7 @@ void ChapterReview::showJudgement(int option, bool right)
 
 bool ChapterReview::writeReportLine(const QString &line)
 {
-    const int error = m_state.DetailReportFile.writeLine(line);
+    const int error = m_writeLine(line);
     if (error == 0)
         return true;
     // Told once the window is on the screen, so the box stands in front of it.

@@ -1,22 +1,28 @@
 #pragma once
 
+#include "AnswerRecord.h"
+
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
-struct EvaluationState;
 
 // The review window of one completed chapter, built from the catalogue: every question
-// with its four options ticked as the record holds them. Each time it is shown it
-// colours the options answered right black, leaves the wrong ones red and appends the
-// chapter's block to the open detail report, checking every line as it goes.
+// with its four options ticked as the record holds them. When it is shown it colours the
+// options answered right black, leaves the wrong ones red and hands the chapter's block
+// to its line writer, checking every line as it goes.
 class ChapterReview : public QDialog
 {
     Q_OBJECT
 
 public:
-    ChapterReview(int chapter, EvaluationState &state, QWidget *owner);
+    // Writes one line of the detail report; returns 0 or the platform's error number.
+    using ReportLineWriter = std::function<int(const QString &line)>;
+
+    ChapterReview(int chapter, const TAnswerRecord &record, ReportLineWriter writeLine, QWidget *owner);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -29,7 +35,8 @@ private:
     bool writeReportLine(const QString &line);
 
     int m_chapter;
-    EvaluationState &m_state;
+    const TAnswerRecord &m_record;
+    ReportLineWriter m_writeLine;
     QList<QLabel *> m_labels;   // Label1 ... one per question
     QList<QCheckBox *> m_boxes; // CheckBox1 ... one per option
 };

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <cstring>
+
 void runDetailEvaluation(QWidget *mainWindow, EvaluationState &state)
 {
     const QString reportName = detailReportFileName(state.AnswerFileName);
@@ -28,5 +30,8 @@ void runDetailEvaluation(QWidget *mainWindow, EvaluationState &state)
         Tquorvelauswmenufrm menu(state, mainWindow);
         menu.exec();
     }
-    state.DetailReportFile.close();
+    // Every line reached the system as it was written and the reviews checked each one, so
+    // the participant is not asked about a failing close; it is logged for whoever looks.
+    if (const int error = state.DetailReportFile.close(); error != 0)
+        qWarning("Closing the detail report failed: %s", std::strerror(error));
 }

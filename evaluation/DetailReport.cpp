@@ -28,7 +28,6 @@ int DetailReport::open(const QString &fileName)
     if (!m_file)
         return lastError();
     std::setvbuf(m_file, nullptr, _IONBF, 0);
-    m_fileName = fileName;
     return 0;
 }
 

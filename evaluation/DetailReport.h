@@ -26,9 +26,7 @@ public:
     int close();
 
     bool isOpen() const { return m_file != nullptr; }
-    QString fileName() const { return m_fileName; }
 
 private:
     std::FILE *m_file = nullptr;
-    QString m_fileName;
 };

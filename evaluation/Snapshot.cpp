@@ -1,11 +1,11 @@
 #include "Snapshot.h"
 
+#include "FileSaving.h"
 #include "JpegCodec.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
 
@@ -58,15 +58,5 @@ void CaptureForegroundWindow(QImage &bitmap, quint16 rowsLeftOff, QWidget *fallb
 bool writeSnapshotPicture(const QImage &bitmap, const QString &fileName)
 {
     const QByteArray jpeg = JpegCodec::encode(bitmap, JpegQuality);
-    if (jpeg.isEmpty())
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(jpeg) != jpeg.size() || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return !jpeg.isEmpty() && FileSaving::save(fileName, jpeg);
 }

@@ -12,7 +12,7 @@ class QWidget;
 // window renders itself into the same rectangle instead, so there is always a picture.
 void CaptureForegroundWindow(QImage &bitmap, quint16 rowsLeftOff, QWidget *fallbackWindow);
 
-// Writes the bitmap as the JPEG file, replacing an existing file. The file is put in place
-// only once it is complete, so a failure leaves no half-written picture. Returns false if
-// the picture cannot be encoded or the file cannot be created.
+// Writes the bitmap as the JPEG file, replacing an existing file's content the way
+// FileSaving::save does, so a failure leaves no half-written picture. Returns false if the
+// picture cannot be encoded or the file cannot be written.
 bool writeSnapshotPicture(const QImage &bitmap, const QString &fileName);

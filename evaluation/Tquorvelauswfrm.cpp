@@ -1,36 +1,26 @@
 #include "Tquorvelauswfrm.h"
 
 #include "AnswerFile.h"
-#include "Branding.h"
 #include "DetailEvaluation.h"
 #include "Dialogs.h"
 #include "EvaluationState.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
 #include "ResultChart.h"
 #include "Snapshot.h"
 #include "TextRules.h"
 #include "WindowGeometry.h"
+#include "WindowParts.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
 constexpr quint16 RowsLeftOff = 100; // the button row and the footer stay out of the picture
-
-QPushButton *addButton(QWidget *parent, const char *name, const QString &caption,
-                       const QString &accessibleName, const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setAccessibleName(accessibleName);
-    button->setGeometry(geometry);
-    return button;
-}
 
 } // namespace
 
@@ -40,26 +30,22 @@ Tquorvelauswfrm::Tquorvelauswfrm(EvaluationState &state, QWidget *parent) : QWid
     setWindowTitle(QStringLiteral("Quorvel Tarnik: Auswertung"));
     setFont(Fonts::windowFont());
 
-    button_ende = addButton(this, "button_ende", QStringLiteral("S&chließen"), QStringLiteral("Schließen"),
-                            QRect(480, 520, 113, 33));
-    button_ende->setIcon(Pictures::doorIcon());
+    button_ende = WindowParts::addButton(this, QStringLiteral("button_ende"), QStringLiteral("S&chließen"),
+                                         QRect(480, 520, 113, 33), Pictures::doorIcon());
 
     Chart1 = new ResultChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setGeometry(8, 8, 761, 497);
 
-    detail = addButton(this, "detail", QStringLiteral("&Einzelauswertung"),
-                       QStringLiteral("Einzelauswertung"), QRect(320, 520, 113, 33));
+    detail = WindowParts::addButton(this, QStringLiteral("detail"), QStringLiteral("&Einzelauswertung"),
+                                    QRect(320, 520, 113, 33));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(672, 512, 81, 41);
     Image1->hide();
 
-    Label3 = new QLabel(Branding::publisherNotice(), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(24, 569, 753, 15);
-    Label3->setFont(Fonts::arial(12));
+    Label3 = WindowParts::addFooter(this, QStringLiteral("Label3"), QRect(24, 569, 753, 15));
 
     setTabOrder(button_ende, Chart1);
     setTabOrder(Chart1, detail);
@@ -70,19 +56,12 @@ Tquorvelauswfrm::Tquorvelauswfrm(EvaluationState &state, QWidget *parent) : QWid
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter(QSize(808, 619)));
     FormCreate();
+    OneTimeWork::atFirstActivation(this, [this] { FormActivate(); });
 }
 
 void Tquorvelauswfrm::FormCreate()
 {
     m_state.FirstActivation = true;
-}
-
-void Tquorvelauswfrm::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // The flow shows modal dialogs; it runs once the activation has been handled.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_state.FirstActivation)
-        QMetaObject::invokeMethod(this, &Tquorvelauswfrm::FormActivate, Qt::QueuedConnection);
 }
 
 void Tquorvelauswfrm::FormActivate()

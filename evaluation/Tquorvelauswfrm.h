@@ -23,9 +23,6 @@ public:
     void button_endeClick();
     void detailClick();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void FormCreate();
     void fillChart();

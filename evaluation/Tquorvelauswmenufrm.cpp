@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
 #include "WindowGeometry.h"
+#include "WindowParts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,15 +15,6 @@ namespace {
 constexpr QSize OuterSize{474, 347};
 constexpr QSize ButtonSize{129, 33};
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QPoint &place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(QString(caption).remove(u'&'));
-    button->setGeometry(QRect(place, ButtonSize));
-    return button;
-}
-
 } // namespace
 
 Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
@@ -30,20 +22,18 @@ Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
 {
     setObjectName(QStringLiteral("quorvelauswmenufrm"));
     setWindowTitle(QStringLiteral("Quorvel Einzelauswertung Tarnik"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    WindowParts::setWindowLook(this);
 
     // Created first, so it leads the focus order and holds the focus when the menu opens.
-    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("S&chließen"), {280, 256});
-    BitBtn1->setIcon(Pictures::doorIcon());
+    BitBtn1 = WindowParts::addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("S&chließen"),
+                                     QRect({280, 256}, ButtonSize), Pictures::doorIcon());
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        QPushButton *button = addButton(this, QStringLiteral("button%1").arg(chapter),
-                                        QuestionCatalogue::chapterTitle(chapter), {40, 24 + 48 * (chapter - 1)});
+        QPushButton *button = WindowParts::addButton(this, QStringLiteral("button%1").arg(chapter),
+                                                     QuestionCatalogue::chapterTitle(chapter),
+                                                     QRect({40, 24 + 48 * (chapter - 1)}, ButtonSize));
         button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
         button->setEnabled(state.record.isCompleted(chapter));
         connect(button, &QPushButton::clicked, this, [this, chapter] { chapterButtonClick(chapter); });
@@ -79,7 +69,9 @@ void Tquorvelauswmenufrm::keyPressEvent(QKeyEvent *event)
 void Tquorvelauswmenufrm::chapterButtonClick(int chapter)
 {
     {
-        ChapterReview review(chapter, m_state, this);
+        ChapterReview review(
+            chapter, m_state.record,
+            [this](const QString &line) { return m_state.DetailReportFile.writeLine(line); }, this);
         review.exec();
     }
     activateWindow(); // back to the menu, also where no window manager hands it back

@@ -59,8 +59,7 @@ bool displayAvailable(const char *programName)
     else if (!localXServerAnswers(display))
         reason = "der X-Server antwortet nicht";
     if (reason) {
-        std::fprintf(stderr,
-                     "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",
+        std::fprintf(stderr, "%s: Kein Bildschirm gefunden (%s); das Programm braucht eine grafische Oberfläche.\n",
                      programName, reason);
         return false;
     }
@@ -83,7 +82,8 @@ void configureLanguage(QCoreApplication &app)
     QLocale::setDefault(german);
 
     auto *translator = new QTranslator(&app);
-    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
 }
 

@@ -12,8 +12,7 @@
 
 namespace {
 
-struct Acknowledge {
-};
+struct Acknowledge {};
 struct FileChoice {
     QString fileName;
 };
@@ -40,7 +39,8 @@ bool &strict()
     return value;
 }
 
-template <typename Step> std::optional<Step> takeScripted()
+template <typename Step>
+std::optional<Step> takeScripted()
 {
     if (script().empty()) {
         if (strict())
@@ -49,9 +49,10 @@ template <typename Step> std::optional<Step> takeScripted()
         return std::nullopt;
     }
     const auto *step = std::get_if<Step>(&script().front());
-    Q_ASSERT_X(step, "DialogScript", "the queued answer does not fit the dialog shown");
+    // Showing the real dialog instead would leave an unattended test waiting for a click.
     if (!step)
-        return std::nullopt;
+        qFatal("DialogScript: the queued answer does not fit the dialog shown (last text: %s)",
+               qPrintable(log().isEmpty() ? QString() : log().constLast()));
     Step taken = *step;
     script().pop_front();
     return taken;

@@ -38,10 +38,10 @@ QString existingDirectory(QWidget *parent, const QString &startFolder);
 namespace DialogScript {
 
 void answerNext(Dialogs::Answer answer);
-void acknowledgeNext();                       // the next message or error box
+void acknowledgeNext();                        // the next message or error box
 void chooseNextFile(const QString &fileName); // empty: the dialog is cancelled
-void chooseNextFolder(const QString &folder); // empty: the dialog is cancelled
-bool isEmpty();                               // every queued answer was taken
+void chooseNextFolder(const QString &folder);  // empty: the dialog is cancelled
+bool isEmpty();                                // every queued answer was taken
 void reset();
 
 // While strict, a dialog without a queued answer aborts the test instead of showing.

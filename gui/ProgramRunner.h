@@ -29,9 +29,6 @@ int run(int &argc, char **argv, const char *programName, const MainWindowHook &a
     if (afterCreate)
         afterCreate(&window);
     window.show();
-    // Without a window manager show() alone does not activate the window, and the
-    // one-time work waits for the first activation.
-    window.activateWindow();
     return app.exec();
 }
 

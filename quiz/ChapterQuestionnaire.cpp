@@ -3,7 +3,9 @@
 #include "ChapterLayout.h"
 #include "ChapterScrollArea.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
+#include "QuestionBlock.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
 #include "TextRules.h"
@@ -39,6 +41,7 @@ ChapterQuestionnaire::ChapterQuestionnaire(int chapter, QuizState &state, QWidge
     if (layout.fixedSize)
         setFixedSize(layout.clientSize);
     WindowGeometry::setClientSizeCentred(this, layout.clientSize);
+    OneTimeWork::atFirstShow(this, [this] { FormActivate(); });
 }
 
 void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
@@ -55,23 +58,21 @@ void ChapterQuestionnaire::build(QWidget *content, const ChapterLayout &layout)
 
     Pictures::addLogo(content, QRect(layout.picture, ChapterLayout::PictureSize));
 
-    auto *confirm = new QPushButton(Pictures::okIcon(), layout.confirmCaption, content);
-    confirm->setObjectName(QStringLiteral("BitBtn1"));
-    confirm->setAccessibleName(QStringLiteral("Alle Fragen beantwortet"));
+    QPushButton *confirm =
+        WindowParts::addButton(content, QStringLiteral("BitBtn1"), layout.confirmCaption,
+                               QRect(layout.confirmButton, layout.buttonSize), Pictures::okIcon());
     confirm->setFont(Fonts::windowFont());
     confirm->setIconSize(QSize(18, 18));
-    confirm->setGeometry(QRect(layout.confirmButton, layout.buttonSize));
     connect(confirm, &QPushButton::clicked, this, &ChapterQuestionnaire::BitBtn1Click);
 
-    auto *cancel = m_cancelButton =
-        new QPushButton(Pictures::cancelIcon(), QStringLiteral("&Abbrechen"), content);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
-    cancel->setAccessibleName(QStringLiteral("Abbrechen"));
+    QPushButton *cancel = m_cancelButton =
+        WindowParts::addButton(content, QStringLiteral("BitBtn2"), QStringLiteral("&Abbrechen"),
+                               QRect(layout.cancelButton, layout.buttonSize), Pictures::cancelIcon());
     cancel->setFont(Fonts::windowFont());
-    cancel->setGeometry(QRect(layout.cancelButton, layout.buttonSize));
     connect(cancel, &QPushButton::clicked, this, &ChapterQuestionnaire::BitBtn2Click);
 
-    WindowParts::addFooter(content, layout.footer, QStringLiteral("Footer"));
+    WindowParts::addFooter(content, QStringLiteral("Footer"),
+                           QRect(layout.footer, ChapterLayout::FooterSize));
 
     // Options a to d of every question in turn, then confirm, then cancel.
     for (std::size_t i = 1; i < m_boxes.size(); ++i)
@@ -84,39 +85,21 @@ void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int capti
                                        int top)
 {
     const QString caption = QuestionCatalogue::quizCaption(m_chapter, question);
-    auto *label = new QLabel(captionForDisplay(caption), content);
-    label->setObjectName(QStringLiteral("Label%1").arg(question));
-    label->setFont(Fonts::questionFont());
-    label->setWordWrap(true);
+    const QuestionBlock block = QuestionBlock::add(content, m_chapter, question, caption);
+    QLabel *label = block.caption;
     const int width = captionRight - captionX;
     label->setGeometry(captionX, top, width, label->heightForWidth(width));
 
     int rowTop = label->geometry().bottom() + 1;
     const QString spokenCaption = CollapseSpaces(caption);
-    for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
-        const int option = QuestionCatalogue::optionNumber(question, letter);
-        const QString text = QuestionCatalogue::optionCaption(m_chapter, option);
-        auto *box = new QCheckBox(text, content);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(option));
-        // Read out on its own, the box still says which question and answer it is.
-        box->setAccessibleName(
-            QStringLiteral("Frage %1, Antwort %2: %3")
-                .arg(QString::number(question), QuestionCatalogue::optionLetter(option), text));
+    for (QCheckBox *box : block.options) {
         box->setAccessibleDescription(spokenCaption);
         box->setGeometry(captionX + ChapterLayout::OptionIndent, rowTop,
                          qMax(ChapterLayout::OptionMinimumWidth, box->sizeHint().width()),
                          ChapterLayout::OptionHeight);
         rowTop += ChapterLayout::OptionPitch;
+        connect(box, &QCheckBox::toggled, this, &ChapterQuestionnaire::ticksChanged);
         m_boxes.push_back(box);
-    }
-}
-
-void ChapterQuestionnaire::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        FormActivate();
     }
 }
 
@@ -156,12 +139,31 @@ bool ChapterQuestionnaire::FormKeyPress(const QKeyEvent *event)
 void ChapterQuestionnaire::BitBtn1Click()
 {
     m_state.record.setCompleted(m_chapter, true);
-    for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        m_state.record.setTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1)),
-                                 m_boxes[i]->isChecked());
+    storeBoxes(m_state.record);
     m_state.NewCheck = false;
     Unconfirmed = false;
     accept();
+}
+
+void ChapterQuestionnaire::storeBoxes(TAnswerRecord &record) const
+{
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        record.setTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1)),
+                         m_boxes[i]->isChecked());
+}
+
+TAnswerRecord ChapterQuestionnaire::recordAsShown() const
+{
+    TAnswerRecord shown = m_state.record;
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const auto slot = std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1));
+        if (shown.isTicked(slot) != m_boxes[i]->isChecked()) {
+            storeBoxes(shown);
+            shown.setCompleted(m_chapter, false);
+            break;
+        }
+    }
+    return shown;
 }
 
 void ChapterQuestionnaire::BitBtn2Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerRecord.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -22,11 +24,18 @@ public:
 
     int chapter() const { return m_chapter; }
 
+    // The record as the participant sees it now: this window's ticks in the chapter's slots.
+    // While they differ from the slots the chapter counts as not completed, as it would if
+    // the window closed now.
+    TAnswerRecord recordAsShown() const;
+
+Q_SIGNALS:
+    void ticksChanged();
+
 public Q_SLOTS:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -38,12 +47,12 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void FormClose();
+    void storeBoxes(TAnswerRecord &record) const;
 
     int m_chapter;
     QuizState &m_state;
     std::vector<QCheckBox *> m_boxes; // option number k at index k - 1
     QPushButton *m_cancelButton = nullptr;
     ChapterScrollArea *m_scrollArea = nullptr;
-    bool m_activated = false;
     bool Unconfirmed = false; // open and not confirmed: closing clears the completion flag
 };

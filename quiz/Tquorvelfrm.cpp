@@ -5,6 +5,7 @@
 #include "ChapterQuestionnaire.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -33,17 +33,6 @@ QLabel *addText(QWidget *parent, const QString &name, const QString &text, const
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QIcon &icon, const QString &text,
-                       const QRect &geometry)
-{
-    auto *button = new QPushButton(icon, text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    // Enter presses the focused button, as in a dialog.
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
@@ -55,17 +44,17 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         const QString title = QuestionCatalogue::chapterTitle(chapter);
-        QPushButton *button = addButton(this, QStringLiteral("button%1").arg(chapter), QIcon(), title,
-                                        QRect(58, 24 + 48 * (chapter - 1), 129, 33));
+        QPushButton *button = WindowParts::addButton(this, QStringLiteral("button%1").arg(chapter), title,
+                                                     QRect(58, 24 + 48 * (chapter - 1), 129, 33));
         button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
         connect(button, &QPushButton::clicked, this, [this, chapter] { openChapter(chapter); });
         m_chapterButtons[std::size_t(chapter - 1)] = button;
     }
-    BitBtn2 = addButton(this, QStringLiteral("BitBtn2"), Pictures::cancelIcon(), QStringLiteral("Abbrechen"),
-                        QRect(610, 280, 129, 33));
+    BitBtn2 = WindowParts::addButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"),
+                                     QRect(610, 280, 129, 33), Pictures::cancelIcon());
     connect(BitBtn2, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn2Click);
-    BitBtn1 = addButton(this, QStringLiteral("BitBtn1"), Pictures::doorIcon(), QStringLiteral("B&eenden"),
-                        QRect(610, 328, 129, 33));
+    BitBtn1 = WindowParts::addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("B&eenden"),
+                                     QRect(610, 328, 129, 33), Pictures::doorIcon());
     BitBtn1->setIconSize(QSize(18, 18));
     connect(BitBtn1, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn1Click);
 
@@ -84,8 +73,11 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
     addText(this, QStringLiteral("Label8"), QStringLiteral("Nun viel Erfolg beim Beantworten der Fragen!"),
             QRect(216, 336, 320, 25), false);
     Pictures::addLogo(this, QRect(592, 16, 153, 129));
-    WindowParts::addFooter(this, QPoint(59, 388), QStringLiteral("Label3"));
+    WindowParts::addFooter(this, QStringLiteral("Label3"), QRect(59, 388, 422, 15));
 
+    // Enter presses the focused button, as in a dialog.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     for (std::size_t i = 1; i < m_chapterButtons.size(); ++i)
         setTabOrder(m_chapterButtons[i - 1], m_chapterButtons[i]);
     setTabOrder(m_chapterButtons.back(), BitBtn2);
@@ -95,6 +87,7 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter({776, 448}));
     FormCreate();
+    OneTimeWork::atFirstActivation(this, [this] { FormActivate(); });
 }
 
 void Tquorvelfrm::FormCreate()
@@ -105,7 +98,9 @@ void Tquorvelfrm::FormCreate()
 bool Tquorvelfrm::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    // The first activation arrives through OneTimeWork, which stands in for it where the
+    // window system never activates the window.
+    if (event->type() == QEvent::WindowActivate && !m_state.FirstActivation)
         FormActivate();
     return handled;
 }
@@ -116,18 +111,43 @@ void Tquorvelfrm::FormActivate()
     if (m_state.FirstActivation) {
         m_state.FirstActivation = false;
         m_state.NewCheck = true;
-        // Asked once the activation is through, so the question is not nested in it.
-        QTimer::singleShot(0, this, &Tquorvelfrm::startCheck);
+        startCheck();
     }
+}
+
+void Tquorvelfrm::keepRecoveryCopies(const QString &folder)
+{
+    m_recovery.start(folder);
+}
+
+void Tquorvelfrm::sessionEnds()
+{
+    m_recovery.endOfSession(m_state.record, m_saveFileName);
+}
+
+// "&Ja" to a left copy takes its answers and file name; the check then goes on as if they
+// had been read from that file.
+bool Tquorvelfrm::restoreLeftCheck()
+{
+    const std::optional<RecoveryCopy> copy = m_recovery.offerLeftCopies(this);
+    if (!copy)
+        return false;
+    m_state.record = copy->record;
+    m_state.NewCheck = false; // the chapters show the restored ticks
+    m_saveFileName = copy->answerFile;
+    RefreshChapterButtons();
+    return true;
 }
 
 void Tquorvelfrm::startCheck()
 {
+    if (restoreLeftCheck() || m_recovery.sessionEnding())
+        return;
     switch (Dialogs::confirm(this, QStringLiteral("Neuer Quorvel?"), true)) {
     case Dialogs::Answer::Yes:
         return;
     case Dialogs::Answer::Cancel:
-        closeWithoutQuery();
+        closeSkippingQuery();
         return;
     case Dialogs::Answer::No:
         break;
@@ -135,7 +155,7 @@ void Tquorvelfrm::startCheck()
 
     const QString path = Dialogs::openFileName(this, DefaultFileName);
     if (path.isEmpty()) {
-        closeWithoutQuery();
+        closeSkippingQuery();
         return;
     }
     const AnswerFileResult result = readAnswerFile(path, m_state.record);
@@ -144,19 +164,28 @@ void Tquorvelfrm::startCheck()
     RefreshChapterButtons();
     if (result != AnswerFileResult::Ok) {
         Dialogs::message(this, QStringLiteral("Datei lässt sich nicht öffnen"));
-        closeWithoutQuery();
+        closeSkippingQuery();
+        return;
     }
+    m_recovery.startFrom(m_state.record);
 }
 
 void Tquorvelfrm::openChapter(int chapter)
 {
+    bool confirmed = false;
     {
         ChapterQuestionnaire window(chapter, m_state, this);
-        window.exec();
+        m_recovery.resume(); // a chapter opened: the session goes on after all
+        m_recovery.watch(window, m_saveFileName);
+        confirmed = window.exec() == QDialog::Accepted;
     }
     // Without a window manager nothing hands the keyboard back to this window.
     activateWindow();
     RefreshChapterButtons();
+    // A window the ending session closed has not been cancelled by the participant.
+    if (confirmed)
+        m_recovery.resume();
+    m_recovery.keep(m_state.record, m_saveFileName);
 }
 
 void Tquorvelfrm::RefreshChapterButtons()
@@ -201,7 +230,7 @@ void Tquorvelfrm::BitBtn1Click()
         Dialogs::message(this, QStringLiteral("Datei lässt sich nicht schreiben"));
         return;
     }
-    closeWithoutQuery();
+    closeSkippingQuery();
 }
 
 void Tquorvelfrm::BitBtn2Click()
@@ -211,10 +240,12 @@ void Tquorvelfrm::BitBtn2Click()
 
 void Tquorvelfrm::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
+    if (m_recovery.sessionEnding() || FormCloseQuery()) {
         event->accept();
-    else
+        m_recovery.discard(); // kept while the session ends
+    } else {
         event->ignore();
+    }
 }
 
 bool Tquorvelfrm::FormCloseQuery()
@@ -227,7 +258,7 @@ bool Tquorvelfrm::FormCloseQuery()
                             false) == Dialogs::Answer::Yes;
 }
 
-void Tquorvelfrm::closeWithoutQuery()
+void Tquorvelfrm::closeSkippingQuery()
 {
     CloseWithoutQuery = true;
     close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecoveryKeeper.h"
+
 #include <QWidget>
 
 #include <array>
@@ -19,6 +21,13 @@ public:
     // Ticks the buttons of completed chapters and moves the focus past the last of them.
     void RefreshChapterButtons();
 
+    // Keeps a recovery copy of the answers in the folder while the check runs, and offers
+    // a copy left by a quiz that crashed or was killed before the start question.
+    void keepRecoveryCopies(const QString &folder);
+    // The desktop session ends or the program is told to terminate: the answers go to the
+    // recovery copy at once, and the window closes without the close query, keeping it.
+    void sessionEnds();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -28,11 +37,12 @@ private:
     void FormCreate();
     void FormActivate();
     void startCheck();
+    bool restoreLeftCheck();
     void openChapter(int chapter);
     void BitBtn1Click();
     void BitBtn2Click();
     bool FormCloseQuery();
-    void closeWithoutQuery();
+    void closeSkippingQuery();
 
     QuizState &m_state;
     std::array<QPushButton *, 6> m_chapterButtons{};
@@ -41,4 +51,5 @@ private:
     QPushButton *m_cancelButton = nullptr; // pressed by Escape
     QString m_saveFileName;
     bool CloseWithoutQuery = false; // leaving needs no "save first?" question
+    RecoveryKeeper m_recovery;
 };

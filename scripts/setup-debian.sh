@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make
+    cmake g++ make clang-tidy
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libjpeg62-turbo-dev fonts-liberation2
-    xvfb xauth xdotool e2fsprogs util-linux
+    xvfb xauth xdotool e2fsprogs util-linux strace
+    dpkg-dev file lintian
     python3 poppler-utils appstream
 )
 

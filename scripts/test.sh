@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: once in the normal build, once
-# more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is needed, builds, and runs every test: once in the normal build, then the
+# Debian package test on that build, then every test once more with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh"
@@ -8,6 +9,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --timeout 300
+
+if [ "${QUORVEL_SKIP_PACKAGE_TEST:-0}" != 1 ]; then
+    "$root/scripts/package-test.sh" "$build"
+fi
 
 if [ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 ]; then
     sanitized="${SANITIZER_BUILD_DIR:-$root/build-sanitize}"

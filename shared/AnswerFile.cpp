@@ -1,6 +1,6 @@
 #include "AnswerFile.h"
 
-#include "AtomicWrite.h"
+#include "FileSaving.h"
 
 #include <QFile>
 
@@ -123,5 +123,5 @@ AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record, Answ
 AnswerFileResult writeAnswerFile(const QString &path, const TAnswerRecord &record)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(record.data()), TAnswerRecord::Size);
-    return writeFileAtomically(path, bytes) ? AnswerFileResult::Ok : AnswerFileResult::CannotWrite;
+    return FileSaving::save(path, bytes) ? AnswerFileResult::Ok : AnswerFileResult::CannotWrite;
 }

@@ -31,6 +31,7 @@ AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record,
                                 AnswerFileAccess access = AnswerFileAccess::ReadWrite,
                                 qint64 *bytesRead = nullptr);
 
-// Replaces the file with exactly the 395 bytes of the record, atomically (see AtomicWrite.h),
-// so a failed save leaves the earlier file as it was.
+// Replaces the file's content with exactly the 395 bytes of the record, keeping the file
+// itself (owner, mode, hard links); a failed save leaves the earlier content as it was.
+// See FileSaving::save.
 AnswerFileResult writeAnswerFile(const QString &path, const TAnswerRecord &record);

@@ -105,12 +105,12 @@ private Q_SLOTS:
     {
         QFETCH(int, chapter);
         EvaluationState state;
-        QCOMPARE(state.DetailReportFile.open(QStringLiteral("/dev/null")), 0);
         RecordFixtures::tickAnswerKey(state.record, chapter);
         for (const int option : {1, 2, 7})
             RecordFixtures::answerWrong(state.record, chapter, option);
 
-        ChapterReview window(chapter, state, nullptr);
+        ChapterReview window(
+            chapter, state.record, [](const QString &) { return 0; }, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         checkBoxes(&window, chapter);
@@ -125,7 +125,6 @@ private Q_SLOTS:
             QCOMPARE(bool(accessible->state().checked),
                      state.record.isTicked(std::size_t(QuestionCatalogue::optionSlot(chapter, option))));
         }
-        state.DetailReportFile.close();
     }
 
     void quizMainWindow()

@@ -13,9 +13,4 @@ TAnswerRecord chapter6With(std::initializer_list<int> tickedOptions)
     return record;
 }
 
-QByteArray bytesOf(const TAnswerRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), TAnswerRecord::Size);
-}
-
 } // namespace ClassFixtures

@@ -2,7 +2,7 @@
 
 #include "AnswerRecord.h"
 
-#include <QByteArray>
+#include <initializer_list>
 
 // Small classes whose figures are worked out by hand in the tests. Chapter 6 has two
 // questions: 1 must have a to d ticked, 2 must have a to c ticked and d left clear.
@@ -10,7 +10,5 @@ namespace ClassFixtures {
 
 // Chapter 6 confirmed with exactly these options ticked (option numbers 1 to 8).
 TAnswerRecord chapter6With(std::initializer_list<int> tickedOptions);
-
-QByteArray bytesOf(const TAnswerRecord &record);
 
 } // namespace ClassFixtures

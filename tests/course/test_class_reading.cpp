@@ -1,6 +1,7 @@
 #include "ClassFixtures.h"
 #include "ClassReading.h"
 #include "ClassResults.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 
 #include <sys/stat.h>
 
-using ClassFixtures::bytesOf;
 using ClassFixtures::chapter6With;
 
 namespace {
@@ -23,7 +23,7 @@ void makePath(const QString &path)
 void writeRecord(const QString &path, const TAnswerRecord &record)
 {
     makePath(path);
-    TestFiles::writeBytes(path, bytesOf(record));
+    TestFiles::writeBytes(path, TestBytes::ofRecord(record));
 }
 
 } // namespace
@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         TestFiles::writeBytes(dir.filePath(QStringLiteral("long.dat")),
-                              bytesOf(chapter6With({1, 2, 3, 4})) + QByteArray(395, '\1'));
+                              TestBytes::ofRecord(chapter6With({1, 2, 3, 4})) + QByteArray(395, '\1'));
         ParticipantResult result;
         UnusableFile unusable;
         QVERIFY(readParticipantFile(dir.path(), QStringLiteral("long.dat"), result, unusable));

@@ -4,6 +4,7 @@
 #include "CourseWindow.h"
 #include "Dialogs.h"
 #include "GuiTestSetup.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QHeaderView>
@@ -20,7 +21,6 @@
 
 #include <memory>
 
-using ClassFixtures::bytesOf;
 using ClassFixtures::chapter6With;
 
 namespace {
@@ -30,7 +30,7 @@ void saveAnswerFile(const QString &path, const TAnswerRecord &record)
 {
     QSaveFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytesOf(record));
+    file.write(TestBytes::ofRecord(record));
     QVERIFY(file.commit());
 }
 

@@ -5,6 +5,7 @@
 #include "QuestionCatalogue.h"
 #include "RecordFixtures.h"
 #include "ReportLines.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QCheckBox>
@@ -33,14 +34,6 @@ std::size_t slot(int chapter, int option)
     return std::size_t(QuestionCatalogue::optionSlot(chapter, option));
 }
 
-QByteArray bytesOf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += reportLineBytes(line);
-    return bytes;
-}
-
 // Some red on the rendered caption: a pixel far more red than green and blue.
 bool showsRed(QWidget *widget)
 {
@@ -65,10 +58,18 @@ class TestChapterReview : public QObject
 
     QString reportPath() const { return m_dir->filePath(QStringLiteral("Quorvel-Detail.txt")); }
 
+    // Writes into the report file the test opened.
+    std::unique_ptr<ChapterReview> reviewWindow(int chapter)
+    {
+        return std::make_unique<ChapterReview>(
+            chapter, m_state->record,
+            [this](const QString &line) { return m_state->DetailReportFile.writeLine(line); }, nullptr);
+    }
+
     // Shown the way the menu shows it; the review runs as the window becomes active.
     std::unique_ptr<ChapterReview> open(int chapter)
     {
-        auto window = std::make_unique<ChapterReview>(chapter, *m_state, nullptr);
+        auto window = reviewWindow(chapter);
         window->show();
         [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
         return window;
@@ -149,7 +150,7 @@ private Q_SLOTS:
         for (int option = 1; option <= 8; ++option)
             m_state->record.at(slot(6, option)) = std::uint8_t(slotValue);
         const auto window = open(6);
-        QCOMPARE(TestFiles::readBytes(reportPath()), bytesOf(lines));
+        QCOMPARE(TestFiles::readBytes(reportPath()), TestBytes::ofReportLines(lines));
         for (int option = 1; option <= 8; ++option)
             QCOMPARE(box(window.get(), option)->isChecked(), slotValue != 0);
         // Box 8 is the one option whose state is right both ways round here.
@@ -164,8 +165,9 @@ private Q_SLOTS:
     {
         RecordFixtures::tickAnswerKey(m_state->record, 6);
         RecordFixtures::answerWrong(m_state->record, 6, 2);
-        const QByteArray block = bytesOf(chapterReportLines(6, m_state->record));
-        ChapterReview window(6, *m_state, nullptr);
+        const QByteArray block = TestBytes::ofReportLines(chapterReportLines(6, m_state->record));
+        const auto review = reviewWindow(6);
+        ChapterReview &window = *review;
         window.show(); // no event has been handled yet, so nothing has been painted
         QCOMPARE(captionColour(&window, 1), QColor(Qt::black));
         QCOMPARE(captionColour(&window, 2), QColor(Qt::red));
@@ -195,7 +197,7 @@ private Q_SLOTS:
         const TAnswerRecord before = m_state->record;
         const auto window = open(1);
         const QByteArray report = TestFiles::readBytes(reportPath());
-        QCOMPARE(report, bytesOf(chapterReportLines(1, before)));
+        QCOMPARE(report, TestBytes::ofReportLines(chapterReportLines(1, before)));
 
         QTest::mouseClick(box(window.get(), 1), Qt::LeftButton); // right, now unticked
         QTest::mouseClick(box(window.get(), 2), Qt::LeftButton); // wrong, now as the key says
@@ -258,7 +260,7 @@ private Q_SLOTS:
         const QStringList lines = chapterReportLines(1, m_state->record);
         const int question3 = int(lines.indexOf(QuestionCatalogue::reviewCaption(1, 3)));
         QVERIFY(question3 > 0);
-        const QByteArray written = bytesOf(lines.mid(0, question3));
+        const QByteArray written = TestBytes::ofReportLines(lines.mid(0, question3));
         std::unique_ptr<ChapterReview> window;
         {
             const TestFiles::FileSizeLimit limit(written.size() + 5);
@@ -266,7 +268,8 @@ private Q_SLOTS:
             window = open(1);
         }
         QCOMPARE(DialogScript::shownTexts(), QStringList{QStringLiteral("error: E/A-Fehler %1").arg(EFBIG)});
-        QCOMPARE(TestFiles::readBytes(reportPath()), bytesOf(lines).left(written.size() + 5));
+        QCOMPARE(TestFiles::readBytes(reportPath()),
+                 TestBytes::ofReportLines(lines).left(written.size() + 5));
         for (int option = 1; option <= 40; ++option) {
             QCOMPARE(box(window.get(), option)->isChecked(), m_state->record.isTicked(slot(1, option)));
             const bool reached = option <= 8;

@@ -7,6 +7,7 @@
 #include "QuestionCatalogue.h"
 #include "RecordFixtures.h"
 #include "ReportLines.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 #include "Tquorvelauswmenufrm.h"
 
@@ -51,10 +52,7 @@ TAnswerRecord everyChapterRecord()
 
 QByteArray blockBytes(int chapter, const TAnswerRecord &record)
 {
-    QByteArray bytes;
-    for (const QString &line : chapterReportLines(chapter, record))
-        bytes += reportLineBytes(line);
-    return bytes;
+    return TestBytes::ofReportLines(chapterReportLines(chapter, record));
 }
 
 QPushButton *button(QWidget *menu, const QString &name)
@@ -107,10 +105,8 @@ class TestDetailEvaluation : public QObject
     {
         DialogScript::acknowledgeNext();
         ModalDialogs::whenShown<Tquorvelauswmenufrm>([script](Tquorvelauswmenufrm *menu) {
-            [&] {
-                QVERIFY(QTest::qWaitForWindowActive(menu));
-                script(menu);
-            }();
+            QVERIFY(QTest::qWaitForWindowActive(menu));
+            script(menu);
             if (menu->isVisible())
                 menu->close();
         });

@@ -1,5 +1,4 @@
 #include "ChapterReview.h"
-#include "EvaluationState.h"
 #include "Fonts.h"
 #include "GuiTestSetup.h"
 #include "LayoutCheck.h"
@@ -21,14 +20,10 @@ class TestReviewLayout : public QObject
 {
     Q_OBJECT
 
-    EvaluationState m_state;
+    TAnswerRecord m_record;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        GuiTestSetup::configure();
-        QVERIFY(m_state.DetailReportFile.open(QStringLiteral("/dev/null")) == 0);
-    }
+    void initTestCase() { GuiTestSetup::configure(); }
 
     void window_data()
     {
@@ -48,7 +43,8 @@ private Q_SLOTS:
         QFETCH(int, chapter);
         QFETCH(QSize, outerSize);
         QFETCH(int, contentHeight);
-        ChapterReview window(chapter, m_state, nullptr);
+        ChapterReview window(
+            chapter, m_record, [](const QString &) { return 0; }, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.objectName(), QStringLiteral("quorvel%1auswfrm").arg(chapter));

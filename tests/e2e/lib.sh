@@ -36,10 +36,12 @@ e2e_cleanup()
 }
 trap e2e_cleanup EXIT
 
-# A fresh folder for the test's files, removed on exit: $e2e_workdir.
+# A fresh folder for the test's files, removed on exit: $e2e_workdir. The programs' user
+# data (the quiz's recovery copies) goes there too, so no run sees another's.
 e2e_make_workdir()
 {
     e2e_workdir="$(mktemp -d)"
+    export XDG_DATA_HOME="$e2e_workdir/data"
 }
 
 # Starts Xvfb on a free display and exports DISPLAY once it accepts connections.

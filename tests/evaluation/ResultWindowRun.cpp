@@ -2,6 +2,7 @@
 
 #include "RecordFixtures.h"
 #include "ResultChart.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QtTest>
@@ -25,8 +26,7 @@ TAnswerRecord ResultWindowRun::sampleRecord()
 
 void ResultWindowRun::writeRecord(const QString &path, const TAnswerRecord &record)
 {
-    TestFiles::writeBytes(
-        path, QByteArray(reinterpret_cast<const char *>(record.data()), qsizetype(TAnswerRecord::Size)));
+    TestFiles::writeBytes(path, TestBytes::ofRecord(record));
 }
 
 void ResultWindowRun::start(const QString &answerFile, std::optional<Dialogs::Answer> pictureAnswer)

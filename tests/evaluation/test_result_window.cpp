@@ -6,6 +6,7 @@
 #include "QuestionCatalogue.h"
 #include "ResultChart.h"
 #include "ResultWindowRun.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 #include "TextRules.h"
 
@@ -33,11 +34,6 @@ const QString PictureQuestion = QStringLiteral("Soll die Grafik abgespeichert we
 const QStringList ChapterLabels{
     QStringLiteral("Über- und Einblick"), QStringLiteral("Start"),     QStringLiteral("Planung"),
     QStringLiteral("Steuerung"),          QStringLiteral("Abschluss"), QStringLiteral("PM-SW-Werkzeuge")};
-
-QByteArray recordBytes(const TAnswerRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), qsizetype(TAnswerRecord::Size));
-}
 
 QStringList sceneTexts(const ResultChart *chart)
 {
@@ -96,7 +92,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("pictureAnswer");   // -1: the question must not come
         QTest::addColumn<QList<qreal>>("values"); // empty: the window closes
 
-        const QByteArray sample = recordBytes(ResultWindowRun::sampleRecord());
+        const QByteArray sample = TestBytes::ofRecord(ResultWindowRun::sampleRecord());
         const QList<qreal> none;
         QTest::newRow("open dialog cancelled") << "-" << QByteArray() << false << -1 << none;
         QTest::newRow("file missing") << "missing" << QByteArray() << false << -1 << none;

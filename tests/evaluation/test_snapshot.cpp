@@ -13,6 +13,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <jpeglib.h>
@@ -82,6 +83,36 @@ JpegHeader readHeader(const QByteArray &bytes)
     }
     jpeg_destroy_decompress(&info);
     return header;
+}
+
+// libjpeg's own encoding of the pixels as the picture is meant to be made, with the DCT given.
+QByteArray encodeWith(const QImage &pixels, J_DCT_METHOD method)
+{
+    const QImage rgb = pixels.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    info.dct_method = method;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
 }
 
 // Mean difference per colour channel where both pictures overlap.
@@ -177,6 +208,38 @@ private Q_SLOTS:
         }
         QCOMPARE(header.tables[0], luminance);
         QCOMPARE(header.tables[1], chrominance);
+    }
+
+    // Header and tables look the same whichever DCT made the picture; only the bytes tell.
+    void pictureIsEncodedWithTheFloatingPointDct()
+    {
+        ResultWindowRun run;
+        run.start(m_answerFile, Answer::Yes);
+        clickClose(run);
+        const QByteArray written = TestFiles::readBytes(m_picture);
+        const QImage pixels = run.window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().toImage();
+
+        QVERIFY2(written == encodeWith(pixels, JDCT_FLOAT),
+                 "the picture is libjpeg's floating-point encoding");
+        QVERIFY2(written != encodeWith(pixels, JDCT_ISLOW), "the default integer DCT would give other bytes");
+        QVERIFY2(written != encodeWith(pixels, JDCT_IFAST), "so would the fast integer DCT");
+    }
+
+    // Where the folder takes no new file, a picture that may be written is rewritten in place.
+    void existingPictureInReadOnlyFolderIsReplaced()
+    {
+        TestFiles::writeBytes(m_picture, "an older picture");
+        ResultWindowRun run;
+        run.start(m_answerFile, Answer::Yes);
+        TestFiles::ReadOnlyGuard guard(m_dir->path());
+        if (!guard.valid())
+            QSKIP(qPrintable(guard.reason()));
+
+        clickClose(run);
+        QTRY_VERIFY(!run.window.isVisible());
+        QVERIFY(!JpegCodec::decode(TestFiles::readBytes(m_picture)).isNull());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("Quorvel.dat"), QStringLiteral("Quorvel.jpg")}));
     }
 
     void noPicture_data()

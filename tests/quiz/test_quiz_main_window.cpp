@@ -4,6 +4,7 @@
 #include "ModalDialogs.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 #include "Tquorvelfrm.h"
 
@@ -24,11 +25,6 @@ const QString CloseQuery =
     QStringLiteral("Programm beenden ohne zu speichern? Zum Speichern bitte Button \"Beenden\" benutzen");
 const QString CannotOpen = QStringLiteral("Datei lässt sich nicht öffnen");
 const QString CannotWrite = QStringLiteral("Datei lässt sich nicht schreiben");
-
-QByteArray bytesOf(const TAnswerRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), TAnswerRecord::Size);
-}
 
 // A complete answer file with every byte different from its neighbours.
 QByteArray patternedFile()
@@ -155,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(m_state->NewCheck, chosenFile == "-" || chosenFile.isEmpty()); // no file read
         if (goesOn)
-            QCOMPARE(bytesOf(m_state->record),
+            QCOMPARE(TestBytes::ofRecord(m_state->record),
                      fileSize >= 0 ? content.left(TAnswerRecord::Size) : QByteArray(TAnswerRecord::Size, 0));
     }
 
@@ -244,7 +240,7 @@ private Q_SLOTS:
         DialogScript::chooseNextFile(path("later.dat"));
         QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(TestFiles::readBytes(path("later.dat")), bytesOf(answers));
+        QCOMPARE(TestFiles::readBytes(path("later.dat")), TestBytes::ofRecord(answers));
     }
 
     // A failed save keeps the run's answers and the earlier file, so they can go elsewhere.
@@ -255,7 +251,7 @@ private Q_SLOTS:
         const QByteArray earlier(TAnswerRecord::Size, 7);
         TestFiles::writeBytes(path("locked/Quorvel.dat"), earlier);
         startWithFile(path("a.dat"));
-        TestFiles::ReadOnlyGuard guard(path("locked"));
+        TestFiles::ReadOnlyGuard guard(path("locked/Quorvel.dat"));
         if (!guard.valid())
             QSKIP(qPrintable(guard.reason()));
 
@@ -265,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(DialogScript::shownTexts().constLast(), CannotWrite);
         QVERIFY(m_window->isVisible());
         QCOMPARE(TestFiles::readBytes(path("locked/Quorvel.dat")), earlier);
-        QCOMPARE(bytesOf(m_state->record), patternedFile());
+        QCOMPARE(TestBytes::ofRecord(m_state->record), patternedFile());
 
         DialogScript::answerNext(Answer::No);
         m_window->close();

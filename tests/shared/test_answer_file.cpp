@@ -1,13 +1,19 @@
 #include "AnswerFile.h"
+#include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,10 +51,33 @@ TAnswerRecord recordFrom(const QByteArray &bytes)
     return record;
 }
 
-QByteArray bytesOf(const TAnswerRecord &record)
+struct stat statOf(const QString &path)
 {
-    return QByteArray(reinterpret_cast<const char *>(record.data()), TAnswerRecord::Size);
+    struct stat info {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        qFatal("cannot stat %s", qPrintable(path));
+    return info;
 }
+
+// Runs the step in a child process under another user and group id; false if it failed there.
+bool runAs(uid_t uid, gid_t gid, const std::function<bool()> &step)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 &&
+                        ::setresuid(uid, uid, uid) == 0 && step()
+                    ? 0
+                    : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// User and group ids that belong to no one here; only root can give files to them.
+constexpr uid_t OtherOwner = 64021;
+constexpr gid_t OtherGroup = 64021;
+constexpr uid_t Saver = 64022;
 
 } // namespace
 
@@ -97,7 +126,7 @@ private Q_SLOTS:
         const TAnswerRecord before = record;
         QCOMPARE(readAnswerFile(path, record), expected);
         if (expected == AnswerFileResult::Ok)
-            QCOMPARE(bytesOf(record), bytes.left(TAnswerRecord::Size));
+            QCOMPARE(TestBytes::ofRecord(record), bytes.left(TAnswerRecord::Size));
         else
             QCOMPARE(record, before);
         QCOMPARE(TestFiles::readBytes(path), bytes); // reading never changes the file
@@ -143,7 +172,7 @@ private Q_SLOTS:
         qint64 bytesRead = 0;
         QCOMPARE(readAnswerFile(path, record, AnswerFileAccess::ReadOnly, &bytesRead), AnswerFileResult::Ok);
         QCOMPARE(bytesRead, qint64(TAnswerRecord::Size));
-        QCOMPARE(bytesOf(record), bytes.left(TAnswerRecord::Size));
+        QCOMPARE(TestBytes::ofRecord(record), bytes.left(TAnswerRecord::Size));
         // Both programs that save answer files still refuse it.
         QCOMPARE(readAnswerFile(path, record), AnswerFileResult::CannotOpen);
 
@@ -194,7 +223,7 @@ private Q_SLOTS:
 
         const TAnswerRecord record = recordFrom(patterned(395));
         QCOMPARE(writeAnswerFile(path, record), AnswerFileResult::Ok);
-        QCOMPARE(TestFiles::readBytes(path), bytesOf(record));
+        QCOMPARE(TestFiles::readBytes(path), TestBytes::ofRecord(record));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.dat")});
 
         TAnswerRecord readBack;
@@ -223,6 +252,134 @@ private Q_SLOTS:
             // The disk "fills up" after 100 bytes of the new content.
             TestFiles::FileSizeLimit limit(100);
             QCOMPARE(writeAnswerFile(path, record), AnswerFileResult::CannotWrite);
+        }
+        QCOMPARE(TestFiles::readBytes(path), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.dat")});
+    }
+
+    // Saving changes what the file holds, never what the file is.
+    void saveKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("plain file, mode 640") << "mode";
+        QTest::addRow("second hard link") << "hard link";
+        QTest::addRow("symbolic link") << "symbolic link";
+        QTest::addRow("owned by another user, saved by root") << "owner";
+        QTest::addRow("writable file in a read-only folder") << "read-only folder";
+    }
+
+    void saveKeepsTheFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Quorvel.dat"));
+        const QString real = kind == "symbolic link" ? dir.filePath(QStringLiteral("real.dat")) : path;
+        const QString other = dir.filePath(QStringLiteral("other.dat"));
+        TestFiles::writeBytes(real, QByteArray(TAnswerRecord::Size, 'x'));
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), 0640) == 0);
+        if (kind == "hard link")
+            QVERIFY(::link(QFile::encodeName(real).constData(), QFile::encodeName(other).constData()) == 0);
+        if (kind == "symbolic link")
+            QVERIFY(QFile::link(real, path));
+        if (kind == "owner" && ::chown(QFile::encodeName(real).constData(), OtherOwner, OtherGroup) != 0)
+            QSKIP("only root can give a file to another user");
+        std::unique_ptr<TestFiles::ReadOnlyGuard> guard;
+        if (kind == "read-only folder") {
+            guard = std::make_unique<TestFiles::ReadOnlyGuard>(dir.path());
+            if (!guard->valid())
+                QSKIP(qPrintable(guard->reason()));
+        }
+        const struct stat before = statOf(real);
+        const QStringList entries = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+
+        const TAnswerRecord record = recordFrom(patterned(395));
+        QCOMPARE(writeAnswerFile(path, record), AnswerFileResult::Ok);
+        guard.reset();
+
+        QCOMPARE(TestFiles::readBytes(path), TestBytes::ofRecord(record));
+        const struct stat after = statOf(real);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_nlink, before.st_nlink);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), entries);
+        if (kind == "hard link") {
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(TestFiles::readBytes(other), TestBytes::ofRecord(record));
+        }
+        if (kind == "symbolic link")
+            QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    // A participant may write a file another user owns (a shared class folder) without
+    // being able to give a new file that owner: the file is then written in place.
+    void fileOfAnotherUserKeepsItsOwner()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Quorvel.dat"));
+        TestFiles::writeBytes(path, QByteArray(TAnswerRecord::Size, 'x'));
+        const QByteArray name = QFile::encodeName(path);
+        if (::chown(name.constData(), OtherOwner, OtherGroup) != 0)
+            QSKIP("only root can run a step as another user");
+        QVERIFY(::chmod(name.constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+
+        const TAnswerRecord record = recordFrom(patterned(395));
+        QVERIFY(runAs(Saver, Saver, [&] { return writeAnswerFile(path, record) == AnswerFileResult::Ok; }));
+        QCOMPARE(TestFiles::readBytes(path), TestBytes::ofRecord(record));
+        QCOMPARE(statOf(path).st_uid, OtherOwner);
+        QCOMPARE(statOf(path).st_gid, OtherGroup);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.dat")});
+    }
+
+    // Where the file is written in place, a write that fails half-way puts the old bytes back.
+    void failedWriteInPlaceKeepsEarlierBytes_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<int>("earlierSize");
+        QTest::addRow("read-only folder") << "read-only folder" << 395;
+        QTest::addRow("hard link") << "hard link" << 395;
+        QTest::addRow("hard link, longer file") << "hard link" << 790;
+    }
+
+    void failedWriteInPlaceKeepsEarlierBytes()
+    {
+        QFETCH(QString, why);
+        QFETCH(int, earlierSize);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Quorvel.dat"));
+        const QByteArray earlier = patterned(earlierSize);
+        TestFiles::writeBytes(path, earlier);
+        if (why == "hard link")
+            QVERIFY(::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(dir.filePath(QStringLiteral("second.dat"))).constData()) == 0);
+        std::unique_ptr<TestFiles::ReadOnlyGuard> guard;
+        if (why == "read-only folder") {
+            guard = std::make_unique<TestFiles::ReadOnlyGuard>(dir.path());
+            if (!guard->valid())
+                QSKIP(qPrintable(guard->reason()));
+        }
+
+        TAnswerRecord record;
+        record.slots.fill(1);
+        {
+            TestFiles::FileSizeLimit limit(100);
+            QCOMPARE(writeAnswerFile(path, record), AnswerFileResult::CannotWrite);
+        }
+        QCOMPARE(TestFiles::readBytes(path), earlier);
+    }
+
+    void readOnlyFileIsRefusedAndLeftAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Quorvel.dat"));
+        const QByteArray earlier = patterned(395);
+        TestFiles::writeBytes(path, earlier);
+        {
+            TestFiles::ReadOnlyGuard readOnly(path);
+            if (!readOnly.valid())
+                QSKIP(qPrintable(readOnly.reason()));
+            QCOMPARE(writeAnswerFile(path, TAnswerRecord{}), AnswerFileResult::CannotWrite);
         }
         QCOMPARE(TestFiles::readBytes(path), earlier);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.dat")});

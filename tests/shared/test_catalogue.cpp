@@ -200,6 +200,38 @@ private Q_SLOTS:
         QCOMPARE(quizRuns, 33);
         QCOMPARE(reviewRuns, 35);
     }
+
+    // A test-wise participant must not score by spotting sweeping words: options that claim
+    // "always", "never", "all" and the like are to be ticked about as often as any option.
+    void sweepingWordsGiveNoKeyAway()
+    {
+        static const QRegularExpression sweeping(
+            QStringLiteral("\\b(nie|niemals|immer|stets|nur|ausschließlich|alle[mnrs]?|jede[mnrs]?|genau|"
+                           "dauerhaft|möglichst|ganz|kein(e[mnrs]?)?|nichts|mindestens)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        int options = 0;
+        int right = 0;
+        int sweepingOptions = 0;
+        int sweepingRight = 0;
+        for (int c = 1; c <= 6; ++c) {
+            for (int k = 1; k <= QuestionCatalogue::optionCount(c); ++k) {
+                const bool correct = QuestionCatalogue::CorrectState(c, k);
+                ++options;
+                right += correct;
+                if (sweeping.match(QuestionCatalogue::optionCaption(c, k)).hasMatch()) {
+                    ++sweepingOptions;
+                    sweepingRight += correct;
+                }
+            }
+        }
+        QVERIFY(sweepingOptions > 0 && sweepingRight > 0 && sweepingRight < sweepingOptions);
+        const double share = double(right) / options;
+        const double sweepingShare = double(sweepingRight) / sweepingOptions;
+        QVERIFY2(qAbs(sweepingShare - share) <= 0.2,
+                 qPrintable(QStringLiteral("%1 of %2 sweeping options are to be ticked")
+                                .arg(sweepingRight)
+                                .arg(sweepingOptions)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -1,19 +1,9 @@
 #include "QuestionCatalogue.h"
+#include "RecordFixtures.h"
 #include "ReportLines.h"
+#include "TestBytes.h"
 
 #include <QtTest>
-
-namespace {
-
-QByteArray encode(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += reportLineBytes(line);
-    return bytes;
-}
-
-} // namespace
 
 class TestReportLines : public QObject
 {
@@ -29,12 +19,12 @@ private Q_SLOTS:
                                     "2. Wie sollte die Ablage des Projektes gegliedert sein?\r\n"
                                     "Antwort a\r\nAntwort b\r\nAntwort c\r\n"
                                     "\r\n";
-        QCOMPARE(encode(chapterReportLines(6, TAnswerRecord{})), expected);
+        QCOMPARE(TestBytes::ofReportLines(chapterReportLines(6, TAnswerRecord{})), expected);
     }
 
     void header()
     {
-        QCOMPARE(encode(detailReportHeader()),
+        QCOMPARE(TestBytes::ofReportLines(detailReportHeader()),
                  QByteArray("Folgende Fragen sind bitte nochmals zu bedenken.\r\n"
                             "Gehen Sie bitte den Quorvel anhand dieser Auflistung\r\n"
                             "nochmal durch.\r\n"
@@ -53,9 +43,7 @@ private Q_SLOTS:
         // Fully right answers leave only caption and empty line per question.
         for (int chapter = 1; chapter <= 6; ++chapter) {
             TAnswerRecord record;
-            for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option)
-                record.setTicked(std::size_t(QuestionCatalogue::optionSlot(chapter, option)),
-                                 QuestionCatalogue::CorrectState(chapter, option));
+            RecordFixtures::tickAnswerKey(record, chapter);
             const QStringList lines = chapterReportLines(chapter, record);
             QCOMPARE(lines.size(), 1 + 2 * QuestionCatalogue::questionCount(chapter));
             for (int q = 1; q <= QuestionCatalogue::questionCount(chapter); ++q) {

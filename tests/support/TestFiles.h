@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Files and folders that tests make unreadable, unwritable or size-limited. The tests run
-// as root in CI, where permission bits do not stop anything, so these use the immutable
-// attribute or run a step with dropped privileges.
+// Files and folders that tests make unwritable or size-limited. The tests run as root in
+// CI, where permission bits do not stop anything, so the read-only guard uses the
+// immutable attribute there.
 namespace TestFiles {
 
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+// One question on a chapter window: its caption label with the question's four tick
+// boxes below it, options a to d.
+struct QuestionBlock {
+    QLabel *caption = nullptr;
+    std::array<QCheckBox *, 4> options{};
+
+    // Builds question `question` of `chapter` on content: "Label<question>", word-wrapped
+    // plain text in the question font, showing `caption` with its line breaks, then
+    // "CheckBox<option>" for each of its options, named for a screen reader by question,
+    // letter and caption. Where the controls stand is left to the window.
+    static QuestionBlock add(QWidget *content, int chapter, int question, const QString &caption);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Pieces every window of the programs is built from.
+namespace WindowParts {
+
+// White background, buttons in the window font.
+void setWindowLook(QWidget *window);
+
+// The publisher's notice along the bottom edge, in Arial 12 px. A font that renders the
+// notice wider than the strip it was designed for widens the label rather than cut it.
+QLabel *addFooter(QWidget *parent, const QString &objectName, const QRect &geometry);
+
+// A push button at a fixed place; a screen reader says its caption without the access key
+// mark.
+QPushButton *addButton(QWidget *parent, const QString &objectName, const QString &caption,
+                       const QRect &geometry, const QIcon &icon = {});
+
+} // namespace WindowParts
