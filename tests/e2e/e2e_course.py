@@ -179,12 +179,47 @@ def check(program, work):
     if result.returncode == 0 or len(result.stderr.decode().splitlines()) != 1:
         fail("without --csv: status %d, %r" % (result.returncode, result.stderr))
 
+    check_as_another_user(program, work, env)
+
     result = run(program, "--help", env=env)
     if result.returncode != 0 or b"--items <Datei>" not in result.stdout:
         fail("--help: %r" % result.stdout)
     result = run(program, "--version", env=env)
     if result.returncode != 0 or not result.stdout.startswith(b"QuorvelKurs "):
         fail("--version: %r" % result.stdout)
+
+
+def check_as_another_user(program, work, env):
+    """A file its reader may not open is named, and files of someone else are read all the
+    same (the kernel refuses them the untouched access time, which only the owner may ask
+    for). As root, who may open anything, the program runs as nobody through setpriv."""
+    prefix = []
+    if os.geteuid() == 0:
+        if not shutil.which("setpriv"):
+            print("setpriv is not installed; a file without read permission is not checked")
+            return
+        prefix = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+    shared = os.path.join(work, "freigegeben")
+    os.makedirs(shared)
+    os.chmod(work, 0o755)
+    os.chmod(shared, 0o777)
+    record = bytearray(395)
+    record[394] = 1
+    for slot in range(381, 388):
+        record[slot] = 1
+    for name, mode in (("offen.dat", 0o644), ("gesperrt.dat", 0o000)):
+        path = os.path.join(shared, name)
+        with open(path, "wb") as f:
+            f.write(record)
+        os.chmod(path, mode)
+    table = os.path.join(shared, "t.csv")
+    result = subprocess.run(prefix + [program, "--csv", table, shared], capture_output=True, env=env, timeout=60)
+    if result.returncode != 0 or result.stderr.decode().splitlines() != ["QuorvelKurs: gesperrt.dat: nicht lesbar"]:
+        fail("unreadable file: status %d, %r" % (result.returncode, result.stderr))
+    with open(table, "rb") as f:
+        header = ["Datei"] + ["Kapitel %d" % c for c in range(1, 7)] + ["Bearbeitet", "Gesamt"]
+        if f.read() != csv_bytes([header, ["offen.dat", "", "", "", "", "", "100", "1", "100"]]):
+            fail("the file readable by all was not scored")
 
 
 if __name__ == "__main__":
