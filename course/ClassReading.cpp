@@ -18,11 +18,6 @@ QString reasonFor(AnswerFileResult result, qint64 bytesRead)
     return QStringLiteral("nicht lesbar");
 }
 
-bool isAnswerFileName(const QString &name)
-{
-    return name.endsWith(QLatin1StringView(".dat"), Qt::CaseInsensitive);
-}
-
 QDirIterator folderIterator(const QString &folder)
 {
     // System: pipes and dangling links named *.dat are listed too, and refused as unreadable
@@ -70,6 +65,11 @@ QStringList answerFilesIn(const QString &folder, QStringList *folders)
     }
     files.sort();
     return files;
+}
+
+bool isAnswerFileName(const QString &name)
+{
+    return name.endsWith(QLatin1StringView(".dat"), Qt::CaseInsensitive);
 }
 
 bool isReadableFolder(const QString &folder)

@@ -45,6 +45,10 @@ QStringList answerFilesIn(const QString &folder, QStringList *folders = nullptr)
 
 bool isReadableFolder(const QString &folder);
 
+// Whether the name ends in ".dat" (any case), as answer files do. Exports never take such a
+// name, so no export can overwrite an answer file.
+bool isAnswerFileName(const QString &name);
+
 // One pass over the class folder. `deliver` receives the parts in order with the files done
 // and the files to do; `cancelled` is asked between files and ends the pass early.
 inline constexpr int FilesPerBatch = 256;

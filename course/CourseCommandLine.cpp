@@ -123,6 +123,11 @@ int run(int &argc, char **argv)
         if (!parser.isSet(each.option))
             continue;
         const QString path = parser.value(each.option);
+        if (isAnswerFileName(path)) {
+            printLine(QStringLiteral("QuorvelKurs: %1 ist eine Antwortdatei und wird nicht überschrieben.")
+                          .arg(QDir::toNativeSeparators(path)));
+            return 1;
+        }
         if (!each.write(path)) {
             printLine(QStringLiteral("QuorvelKurs: Die Datei %1 lässt sich nicht schreiben.")
                           .arg(QDir::toNativeSeparators(path)));

@@ -4,6 +4,7 @@
 #include "ChapterChart.h"
 #include "ClassCsv.h"
 #include "ClassLoader.h"
+#include "ClassReading.h"
 #include "ClassReport.h"
 #include "ClassTableModel.h"
 #include "Dialogs.h"
@@ -279,11 +280,20 @@ QString CourseWindow::proposedExportName(const QString &suffix) const
     return QDir(folder).filePath(QStringLiteral("Kursauswertung.") + suffix);
 }
 
+bool CourseWindow::refusedAsAnswerFile(const QString &path)
+{
+    if (!isAnswerFileName(path))
+        return false;
+    Dialogs::error(this, QStringLiteral("%1 ist eine Antwortdatei und wird nicht überschrieben.")
+                             .arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
 void CourseWindow::saveCsv()
 {
     const QString table =
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("csv")), QStringLiteral("csv"));
-    if (table.isEmpty())
+    if (table.isEmpty() || refusedAsAnswerFile(table))
         return;
     // The item analysis goes beside the table, named after it.
     const QFileInfo info(table);
@@ -304,7 +314,7 @@ void CourseWindow::savePdf()
 {
     const QString path =
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("pdf")), QStringLiteral("pdf"));
-    if (path.isEmpty())
+    if (path.isEmpty() || refusedAsAnswerFile(path))
         return;
     if (!writeClassReport(path, m_model->results(), m_loader->folder())) {
         Dialogs::error(

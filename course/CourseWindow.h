@@ -45,6 +45,7 @@ private:
     void showQuestion(const QModelIndex &proxyIndex);
     void showRunning(bool running);
     QString proposedExportName(const QString &suffix) const;
+    bool refusedAsAnswerFile(const QString &path); // and says so
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;

@@ -220,12 +220,35 @@ private Q_SLOTS:
                     .contains("\r\n6;1;a;ja;4;3;75\r\n"));
     }
 
-    void aFailedExportIsReported()
+    void aFailedOrRefusedExportIsReported_data()
     {
-        DialogScript::chooseNextFile(m_dir.filePath(QStringLiteral("missing/Kurs.pdf")));
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("PDF into a missing folder") << "SavePdf"
+                                                   << "missing/Kurs.pdf"
+                                                   << "error: Die Datei ";
+        // Saving over an answer file would lose a participant's answers.
+        QTest::addRow("CSV over an answer file") << "SaveCsv"
+                                                 << "class/anna.dat"
+                                                 << "error: ";
+        QTest::addRow("PDF over an answer file") << "SavePdf"
+                                                 << "class/gruppe/carla.DAT"
+                                                 << "error: ";
+    }
+
+    void aFailedOrRefusedExportIsReported()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, fileName);
+        QFETCH(QString, error);
+        const QString path = m_dir.filePath(fileName);
+        const QByteArray before = TestFiles::readBytes(path);
+        DialogScript::chooseNextFile(path);
         DialogScript::acknowledgeNext();
-        m_window->findChild<QPushButton *>(QStringLiteral("SavePdf"))->click();
-        QVERIFY(DialogScript::shownTexts().constLast().startsWith(QStringLiteral("error: Die Datei ")));
+        m_window->findChild<QPushButton *>(button)->click();
+        QVERIFY(DialogScript::shownTexts().constLast().startsWith(error));
+        QCOMPARE(TestFiles::readBytes(path), before);
     }
 
     void choosingAnotherFolderStartsAfresh()

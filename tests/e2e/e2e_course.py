@@ -175,6 +175,11 @@ def check(program, work):
     if result.returncode == 0 or lines != ["QuorvelKurs: Die Datei %s lässt sich nicht schreiben." % unwritable]:
         fail("unwritable export: status %d, %r" % (result.returncode, lines))
 
+    answers = os.path.join(folder, "anna.dat")
+    result = run(program, "--csv", table, "--pdf", answers, folder, env=env)
+    if result.returncode == 0 or os.path.getsize(answers) != 395:
+        fail("an export over an answer file was not refused: %r" % result.stderr)
+
     result = run(program, "--pdf", report, folder, env=env)
     if result.returncode == 0 or len(result.stderr.decode().splitlines()) != 1:
         fail("without --csv: status %d, %r" % (result.returncode, result.stderr))
