@@ -20,3 +20,6 @@ void runEvaluationBenchmarks(const BenchFixture &fixture, int runs);
 
 // The snapshot of the shown result window, against libjpeg alone.
 void runSnapshotBenchmarks(QWidget *resultWindow, const BenchFixture &fixture, int runs);
+
+// The course overview's table taking in the last part of a class of 10,000 files.
+void runCourseTableBenchmarks(int runs);

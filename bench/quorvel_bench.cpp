@@ -32,5 +32,6 @@ int main(int argc, char *argv[])
     runQuizBenchmarks(fixture, runs);
     runFileBenchmarks(fixture, runs);
     runEvaluationBenchmarks(fixture, runs);
+    runCourseTableBenchmarks(runs);
     return 0;
 }

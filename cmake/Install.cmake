@@ -55,6 +55,9 @@ quorvel_install_program(QuorvelKurs quorvel-kurs
     "QuorvelKurs fasst die Antwortdateien eines ganzen Kurses in einer Übersicht
 zusammen und gibt sie als Tabelle und als Bericht aus.")
 
+# The software-centre entry that describes all three programs.
+install(FILES ${QUORVEL_RESOURCES}/invalid.quorvel.Quorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 # Debian's documentation of the package: copyright and change history.
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz)
 quorvel_gzip(${QUORVEL_RESOURCES}/debian/changelog ${changelog})

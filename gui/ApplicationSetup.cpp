@@ -73,16 +73,20 @@ bool displayAvailable(const char *programName)
 
 void configure(QApplication &app)
 {
+    configureLanguage(app);
+    Fonts::installSubstitutions();
+    QApplication::setFont(Fonts::windowFont());
+    KeyboardFocus::install(app);
+}
+
+void configureLanguage(QCoreApplication &app)
+{
     const QLocale german(QLocale::German, QLocale::Germany);
     QLocale::setDefault(german);
 
     auto *translator = new QTranslator(&app);
     if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
-
-    Fonts::installSubstitutions();
-    QApplication::setFont(Fonts::windowFont());
-    KeyboardFocus::install(app);
 }
 
 } // namespace ApplicationSetup

@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 namespace ApplicationSetup {
 
@@ -12,5 +13,8 @@ bool displayAvailable(const char *programName);
 // buttons and dialogs, German number formats, and the fonts the windows are laid out for;
 // a visible keyboard focus and Enter on buttons in every window.
 void configure(QApplication &app);
+
+// The part of it that a program without windows needs: German locale and Qt's German texts.
+void configureLanguage(QCoreApplication &app);
 
 } // namespace ApplicationSetup

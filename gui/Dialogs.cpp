@@ -17,7 +17,10 @@ struct Acknowledge {};
 struct FileChoice {
     QString fileName;
 };
-using ScriptedStep = std::variant<Dialogs::Answer, Acknowledge, FileChoice>;
+struct FolderChoice {
+    QString folder;
+};
+using ScriptedStep = std::variant<Dialogs::Answer, Acknowledge, FileChoice, FolderChoice>;
 
 std::deque<ScriptedStep> &script()
 {
@@ -141,6 +144,21 @@ QString saveFileName(QWidget *parent, const QString &proposedName, const QString
     return dialog.selectedFiles().constFirst();
 }
 
+QString existingDirectory(QWidget *parent, const QString &startFolder)
+{
+    if (const auto choice = takeScripted<FolderChoice>())
+        return choice->folder;
+
+    QFileDialog dialog(parent);
+    dialog.setOptions(dialogOptions() | QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setDirectory(startFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace Dialogs
 
 namespace DialogScript {
@@ -158,6 +176,11 @@ void acknowledgeNext()
 void chooseNextFile(const QString &fileName)
 {
     script().push_back(FileChoice{fileName});
+}
+
+void chooseNextFolder(const QString &folder)
+{
+    script().push_back(FolderChoice{folder});
 }
 
 bool isEmpty()

@@ -29,6 +29,9 @@ void error(QWidget *parent, const QString &text);
 QString openFileName(QWidget *parent, const QString &proposedName);
 QString saveFileName(QWidget *parent, const QString &proposedName, const QString &defaultSuffix);
 
+// Qt's own folder dialog, showing folders only; an empty result means cancelled.
+QString existingDirectory(QWidget *parent, const QString &startFolder);
+
 } // namespace Dialogs
 
 // The scripting side of the seam, for tests.
@@ -37,6 +40,7 @@ namespace DialogScript {
 void answerNext(Dialogs::Answer answer);
 void acknowledgeNext();                        // the next message or error box
 void chooseNextFile(const QString &fileName); // empty: the dialog is cancelled
+void chooseNextFolder(const QString &folder);  // empty: the dialog is cancelled
 bool isEmpty();                                // every queued answer was taken
 void reset();
 

@@ -8,7 +8,7 @@ runs="${BENCH_RUNS:-21}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target quorvel_bench bench_startup \
-    bench_start_quiz bench_start_label bench_start_evaluation bench_start_chart >/dev/null
+    bench_start_quiz bench_start_label bench_start_evaluation bench_start_chart bench_course >/dev/null
 
 bin="$build/bench"
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_SCALE_FACTOR=1
@@ -27,4 +27,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$bin/bench_startup" "$runs" "QuorvelAuswertung" "$bin/bench_start_evaluation" \
         "minimal Qt Charts program (one window, empty chart)" "$bin/bench_start_chart"
     "$bin/quorvel_bench" --runs "$runs"
+    "$bin/bench_course" --runs "$runs"
 ' bench "$bin" "$runs"

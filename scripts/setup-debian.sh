@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool e2fsprogs util-linux strace
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file lintian
+    python3 poppler-utils appstream
 )
 
 missing=()

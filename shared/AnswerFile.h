@@ -10,12 +10,26 @@ enum class AnswerFileResult {
     Ok,
     CannotOpen,  // missing, a folder, locked, or not writable
     TooShort,    // fewer than 395 bytes
+    CannotRead,  // opened, but reading failed
     CannotWrite, // cannot be created, written, flushed or put in place
 };
 
-// Opens the existing file for reading and writing (so a read-only file is refused)
-// and reads its first 395 bytes. On failure the record is left as it was.
-AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record);
+enum class AnswerFileAccess {
+    // The programs that may save the file again open it for reading and writing, so a
+    // file that may only be read is refused.
+    ReadWrite,
+    // For callers that must never change a file: opened for reading only, never locked,
+    // and without touching its access time where the system allows it. Only regular
+    // files are read; anything else (a pipe, a device, a folder) cannot be opened.
+    ReadOnly,
+};
+
+// Reads the existing file's first 395 bytes. On failure the record is left as it was.
+// bytesRead, when given, receives how many bytes were read (at most 395; for a file that
+// is too short, its size).
+AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record,
+                                AnswerFileAccess access = AnswerFileAccess::ReadWrite,
+                                qint64 *bytesRead = nullptr);
 
 // Replaces the file's content with exactly the 395 bytes of the record, keeping the file
 // itself (owner, mode, hard links); a failed save leaves the earlier content as it was.

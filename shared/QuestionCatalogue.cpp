@@ -96,10 +96,26 @@ QString QuestionCatalogue::optionCaption(int chapter, int option)
         question(chapter, optionQuestion(option)).options[std::size_t(optionLetterIndex(option))]);
 }
 
+const std::array<bool, TAnswerRecord::SlotCount> &QuestionCatalogue::correctStatesBySlot()
+{
+    // Built once from the key letters, so scoring a whole class never searches them.
+    static const std::array<bool, TAnswerRecord::SlotCount> flags = [] {
+        std::array<bool, TAnswerRecord::SlotCount> byslot{};
+        for (int c = 1; c <= ChapterCount; ++c) {
+            for (int o = 1; o <= optionCount(c); ++o) {
+                const QLatin1StringView key(question(c, optionQuestion(o)).key);
+                byslot[std::size_t(optionSlot(c, o)) - TAnswerRecord::FirstSlot] =
+                    key.contains(QLatin1Char(char('a' + optionLetterIndex(o))));
+            }
+        }
+        return byslot;
+    }();
+    return flags;
+}
+
 bool QuestionCatalogue::CorrectState(int chapter, int option)
 {
-    const QLatin1StringView key(question(chapter, optionQuestion(option)).key);
-    return key.contains(QLatin1Char(char('a' + optionLetterIndex(option))));
+    return correctStatesBySlot()[std::size_t(optionSlot(chapter, option)) - TAnswerRecord::FirstSlot];
 }
 
 bool QuestionCatalogue::isAnsweredRight(int chapter, int option, const TAnswerRecord &record)

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+#include <array>
+
 // The fixed content of the check and its answer key. Chapters are numbered 1-6,
 // questions 1-Q within a chapter, options 1-N within a chapter (question q owns
 // options 4q-3 to 4q, letters a to d). Slots are record offsets (41-388).
@@ -14,10 +16,10 @@ public:
     static constexpr int ChapterCount = 6;
     static constexpr int OptionsPerQuestion = 4;
 
-    static QString chapterTitle(int chapter);   // button captions: "PM-SW-Werkzeuge"
-    static QString windowCaption(int chapter);  // "Wiederholungsfragen zu Kapitel 1: ..."
-    static QString chartLabel(int chapter);     // "Start", "Planung", ...
-    static QString reportHeading(int chapter);  // "Fragen zu Kapitel 1: ..."
+    static QString chapterTitle(int chapter);  // button captions: "PM-SW-Werkzeuge"
+    static QString windowCaption(int chapter); // "Wiederholungsfragen zu Kapitel 1: ..."
+    static QString chartLabel(int chapter);    // "Start", "Planung", ...
+    static QString reportHeading(int chapter); // "Fragen zu Kapitel 1: ..."
     static int questionCount(int chapter);
     static int optionCount(int chapter);
     static int firstSlot(int chapter);
@@ -34,6 +36,8 @@ public:
     static QString optionCaption(int chapter, int option);
     static int optionSlot(int chapter, int option) { return firstSlot(chapter) + option - 1; }
     static bool CorrectState(int chapter, int option);
+    // Every option's CorrectState at once, by slot - 41, for loops over whole records.
+    static const std::array<bool, TAnswerRecord::SlotCount> &correctStatesBySlot();
 
     // Right when the tick state (slot non-zero) equals the option's CorrectState.
     static bool isAnsweredRight(int chapter, int option, const TAnswerRecord &record);

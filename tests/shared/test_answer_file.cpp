@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +23,25 @@ QByteArray patterned(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((i * 7 + 3) & 0xFF);
     return bytes;
+}
+
+struct TimeStamps {
+    timespec accessed{};
+    timespec modified{};
+};
+
+TimeStamps timeStampsOf(const QString &path)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        qFatal("cannot stat %s", qPrintable(path));
+    return {status.st_atim, status.st_mtim};
+}
+
+bool operator==(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
 TAnswerRecord recordFrom(const QByteArray &bytes)
@@ -125,6 +146,63 @@ private Q_SLOTS:
         if (!readOnly.valid())
             QSKIP(qPrintable(readOnly.reason()));
         QCOMPARE(readAnswerFile(path, record), AnswerFileResult::CannotOpen);
+    }
+
+    void readOnlyModeNeverTouchesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("class"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/Quorvel.dat");
+        const QByteArray bytes = patterned(500);
+        TestFiles::writeBytes(path, bytes);
+        // An access time two days old, older than the modification: under the usual
+        // relatime mounts any plain read would move it to now.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const timespec times[2] = {{time_t(now - 2 * 86400), 0}, {time_t(now - 3 * 86400), 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        const TimeStamps before = timeStampsOf(path);
+
+        TestFiles::ReadOnlyGuard readOnlyFile(path);
+        TestFiles::ReadOnlyGuard readOnlyFolder(folder);
+        if (!readOnlyFile.valid() || !readOnlyFolder.valid())
+            QSKIP(qPrintable(readOnlyFile.reason() + readOnlyFolder.reason()));
+
+        TAnswerRecord record;
+        qint64 bytesRead = 0;
+        QCOMPARE(readAnswerFile(path, record, AnswerFileAccess::ReadOnly, &bytesRead), AnswerFileResult::Ok);
+        QCOMPARE(bytesRead, qint64(TAnswerRecord::Size));
+        QCOMPARE(TestBytes::ofRecord(record), bytes.left(TAnswerRecord::Size));
+        // Both programs that save answer files still refuse it.
+        QCOMPARE(readAnswerFile(path, record), AnswerFileResult::CannotOpen);
+
+        const TimeStamps after = timeStampsOf(path);
+        QVERIFY(after.accessed == before.accessed);
+        QVERIFY(after.modified == before.modified);
+        QCOMPARE(TestFiles::readBytes(path), bytes);
+    }
+
+    void readOnlyModeRefusesWhatIsNoAnswerFile()
+    {
+        QTemporaryDir dir;
+        TAnswerRecord record;
+        const TAnswerRecord before = record;
+        qint64 bytesRead = -1;
+        const auto readOnly = [&](const QString &path) {
+            return readAnswerFile(path, record, AnswerFileAccess::ReadOnly, &bytesRead);
+        };
+        QCOMPARE(readOnly(dir.filePath(QStringLiteral("missing.dat"))), AnswerFileResult::CannotOpen);
+        QCOMPARE(readOnly(dir.path()), AnswerFileResult::CannotOpen);
+        // A pipe would block a plain open until someone writes to it.
+        const QString pipe = dir.filePath(QStringLiteral("pipe.dat"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(readOnly(pipe), AnswerFileResult::CannotOpen);
+
+        const QString shortFile = dir.filePath(QStringLiteral("short.dat"));
+        TestFiles::writeBytes(shortFile, patterned(394));
+        QCOMPARE(readOnly(shortFile), AnswerFileResult::TooShort);
+        QCOMPARE(bytesRead, 394);
+        QCOMPARE(record, before);
     }
 
     void writeReplacesWholeFile_data()

@@ -1,0 +1,68 @@
+#include "ClassResults.h"
+
+void ClassResults::reserve(std::size_t files)
+{
+    m_results.reserve(files);
+    m_rows.reserve(qsizetype(files));
+}
+
+void ClassResults::append(ParticipantResult result)
+{
+    m_items.add(result);
+    m_spread.add(result);
+    m_rows.insert(result.file, qsizetype(m_results.size()));
+    m_results.push_back(std::move(result));
+}
+
+void ClassResults::replace(qsizetype row, ParticipantResult result)
+{
+    ParticipantResult &old = m_results[std::size_t(row)];
+    m_items.remove(old);
+    m_spread.remove(old);
+    m_items.add(result);
+    m_spread.add(result);
+    old = std::move(result);
+}
+
+void ClassResults::removeRow(qsizetype row)
+{
+    const ParticipantResult &old = m_results[std::size_t(row)];
+    m_items.remove(old);
+    m_spread.remove(old);
+    m_rows.remove(old.file);
+    m_results.erase(m_results.begin() + row);
+    for (auto position = std::size_t(row); position < m_results.size(); ++position)
+        m_rows[m_results[position].file] = qsizetype(position);
+}
+
+void ClassResults::setUnusable(const UnusableFile &file)
+{
+    m_unusable.insert(file.file, file.reason);
+}
+
+void ClassResults::removeUnusable(const QString &file)
+{
+    m_unusable.remove(file);
+}
+
+void ClassResults::clear()
+{
+    *this = ClassResults();
+}
+
+bool ClassResults::readFolder(const QString &folder)
+{
+    bool readable = true;
+    scanClass(
+        ClassScanRequest{folder, {}, {}}, [] { return false; },
+        [&](ClassBatch &&batch, int, int total) {
+            if (m_results.empty())
+                reserve(std::size_t(total));
+            readable = readable && !batch.folderUnreadable;
+            for (ParticipantResult &result : batch.results)
+                append(std::move(result));
+            for (const UnusableFile &file : batch.unusable)
+                setUnusable(file);
+        });
+    return readable;
+}

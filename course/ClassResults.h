@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ChapterSpread.h"
+#include "ClassReading.h"
+#include "ItemAnalysis.h"
+#include "ParticipantResult.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+#include <vector>
+
+// Everything known about a class: the usable files' results, kept in the order they
+// arrived, the unusable files with their reasons, and the chart's and item analysis's
+// running figures, which follow every change.
+class ClassResults
+{
+public:
+    const std::vector<ParticipantResult> &results() const { return m_results; }
+    // Unusable files and their reasons, by file.
+    const QMap<QString, QString> &unusable() const { return m_unusable; }
+    const ItemAnalysis &items() const { return m_items; }
+    const ChapterSpread &spread() const { return m_spread; }
+
+    // The row of a usable file, or -1.
+    qsizetype rowOf(const QString &file) const { return m_rows.value(file, -1); }
+
+    void reserve(std::size_t files);
+    void append(ParticipantResult result);
+    void replace(qsizetype row, ParticipantResult result);
+    void removeRow(qsizetype row);
+
+    // An unusable file's reason, replacing an earlier one of the same file.
+    void setUnusable(const UnusableFile &file);
+    void removeUnusable(const QString &file);
+
+    void clear();
+
+    // The whole folder at once, for exports without a window: every part goes straight in,
+    // so nothing is held twice. False when the folder cannot be read.
+    bool readFolder(const QString &folder);
+
+private:
+    std::vector<ParticipantResult> m_results;
+    QHash<QString, qsizetype> m_rows;
+    QMap<QString, QString> m_unusable;
+    ItemAnalysis m_items;
+    ChapterSpread m_spread;
+};

@@ -1,0 +1,140 @@
+#include "CourseCommandLine.h"
+
+#include "ApplicationSetup.h"
+#include "ClassCsv.h"
+#include "ClassReading.h"
+#include "ClassReport.h"
+#include "ClassResults.h"
+#include "UnusableReport.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace CourseCommandLine {
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+bool asksFor(int argc, char **argv, const char *option)
+{
+    const std::size_t length = std::strlen(option);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+            return true;
+    return false;
+}
+
+// Standard error carries the program's own German lines only; Qt's notes about the
+// platform it runs on (no runtime folder on a server, say) are not for the trainer.
+void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
+bool isWanted(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-')
+            return true;
+    return false;
+}
+
+int run(int &argc, char **argv)
+{
+    // The PDF's chart is drawn by the chart module, which needs the widget set-up; the
+    // offscreen platform gives it one on machines without a display.
+    qInstallMessageHandler(dropQtNotes);
+    std::unique_ptr<QCoreApplication> app;
+    if (asksFor(argc, argv, "--pdf")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("QuorvelKurs"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    ApplicationSetup::configureLanguage(*app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quorvel Kursauswertung: wertet alle Antwortdateien (*.dat) eines Ordners und seiner "
+                       "Unterordner aus und speichert die Ergebnisse."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("Tabelle der Teilnehmer als CSV-Datei speichern."),
+                                 QStringLiteral("Datei"));
+    const QCommandLineOption items(QStringLiteral("items"),
+                                   QStringLiteral("Zusätzlich die Fragenanalyse als CSV-Datei speichern."),
+                                   QStringLiteral("Datei"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("Zusätzlich einen Bericht als PDF-Datei speichern."),
+                                 QStringLiteral("Datei"));
+    parser.addOptions({csv, items, pdf});
+    parser.addPositionalArgument(QStringLiteral("Ordner"),
+                                 QStringLiteral("Ordner mit den Antwortdateien der Klasse."));
+    parser.process(*app); // ends the program for --help, --version and unknown options
+
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 1) {
+        printLine(
+            QStringLiteral("QuorvelKurs: Bitte genau einen Ordner angeben (--help zeigt die Aufrufform)."));
+        return 2;
+    }
+    if (!parser.isSet(csv)) {
+        // The table is what every export without a window is for; the others come with it.
+        printLine(QStringLiteral(
+            "QuorvelKurs: Bitte mit --csv angeben, wohin die Tabelle gespeichert werden soll."));
+        return 2;
+    }
+
+    const QString &folder = folders.constFirst();
+    ClassResults results;
+    if (!results.readFolder(folder)) {
+        printLine(QStringLiteral("QuorvelKurs: Der Ordner %1 lässt sich nicht lesen.")
+                      .arg(QDir::toNativeSeparators(folder)));
+        return 1;
+    }
+    for (auto it = results.unusable().cbegin(); it != results.unusable().cend(); ++it)
+        printLine(unusableLine({it.key(), it.value()}));
+
+    struct Export {
+        const QCommandLineOption &option;
+        std::function<bool(const QString &)> write;
+    };
+    const Export exports[] = {
+        {csv, [&](const QString &path) { return ClassCsv::write(path, ClassCsv::tableLines(results)); }},
+        {items, [&](const QString &path) { return ClassCsv::write(path, ClassCsv::itemLines(results)); }},
+        {pdf, [&](const QString &path) { return writeClassReport(path, results, folder); }},
+    };
+    for (const Export &each : exports) {
+        if (!parser.isSet(each.option))
+            continue;
+        const QString path = parser.value(each.option);
+        if (isAnswerFileName(path)) {
+            printLine(QStringLiteral("QuorvelKurs: %1 ist eine Antwortdatei und wird nicht überschrieben.")
+                          .arg(QDir::toNativeSeparators(path)));
+            return 1;
+        }
+        if (!each.write(path)) {
+            printLine(QStringLiteral("QuorvelKurs: Die Datei %1 lässt sich nicht schreiben.")
+                          .arg(QDir::toNativeSeparators(path)));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace CourseCommandLine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+
+class ChapterChart;
+class ClassLoader;
+class ClassTableModel;
+class ItemTableModel;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QTimer;
+class QTreeWidget;
+
+// The course overview: a class folder's answer files as a sortable, filterable table, the
+// class per chapter as a box plot, the item analysis of every question, the files that
+// could not be used, and the exports.
+class CourseWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // With a folder, reading starts at once; without one, the trainer chooses it.
+    explicit CourseWindow(const QString &folder = {}, QWidget *parent = nullptr);
+
+    void openFolder(const QString &folder);
+    void chooseFolder();
+    void saveCsv();
+    void savePdf();
+
+    ClassLoader *loader() const { return m_loader; }
+
+private:
+    void buildTableTab();
+    void buildChartTab();
+    void buildItemTab();
+    void buildUnusableTab();
+    void refreshFigures();
+    void refreshUnusable();
+    void showQuestion(const QModelIndex &proxyIndex);
+    void showRunning(bool running);
+    QString proposedExportName(const QString &suffix) const;
+    bool refusedAsAnswerFile(const QString &path); // and says so
+
+    ClassTableModel *m_model;
+    ClassLoader *m_loader;
+    QSortFilterProxyModel *m_tableProxy;
+    ItemTableModel *m_items;
+    QSortFilterProxyModel *m_itemProxy;
+    QTimer *m_figuresTimer;
+
+    QPushButton *m_chooseButton = nullptr;
+    QLabel *m_folderLabel = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QTableView *m_table = nullptr;
+    ChapterChart *m_chart = nullptr;
+    QTableView *m_itemTable = nullptr;
+    QLabel *m_questionCaption = nullptr;
+    QTableWidget *m_optionTable = nullptr;
+    QTreeWidget *m_unusableList = nullptr;
+    QLabel *m_status = nullptr;
+    QPushButton *m_csvButton = nullptr;
+    QPushButton *m_pdfButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+};

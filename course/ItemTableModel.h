@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ItemAnalysis.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+class ClassResults;
+
+// The item analysis: one row per question of the six chapters, in chapter order; the
+// window's proxy puts the hardest first.
+class ItemTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { QuestionColumn, ParticipantsColumn, FacilityColumn, DiscriminationColumn, ColumnCount };
+    static constexpr int SortRole = Qt::UserRole;
+
+    explicit ItemTableModel(QObject *parent = nullptr);
+
+    void setResults(const ClassResults &results);
+    const QuestionStatistics &question(int row) const { return m_questions[std::size_t(row)]; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<QuestionStatistics> m_questions;
+};

@@ -1,0 +1,54 @@
+#include "ParticipantResult.h"
+
+#include "ChapterScores.h"
+#include "QuestionCatalogue.h"
+
+namespace {
+
+std::size_t bitOf(int chapter, int option)
+{
+    return std::size_t(QuestionCatalogue::optionSlot(chapter, option)) - TAnswerRecord::FirstSlot;
+}
+
+} // namespace
+
+bool ParticipantResult::isRight(int chapter, int option) const
+{
+    const std::size_t index = bitOf(chapter, option);
+    return (right[index / 64] >> (index % 64)) & 1u;
+}
+
+ParticipantResult scoreParticipant(const QString &file, const TAnswerRecord &record)
+{
+    ParticipantResult result;
+    result.file = file;
+    ChapterScores scores;
+    scores.scoreCompletedChapters(record);
+
+    unsigned rightOptions = 0;
+    unsigned options = 0;
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+        if (!record.isCompleted(chapter)) {
+            result.percent[std::size_t(chapter - 1)] = ParticipantResult::NotConfirmed;
+            continue;
+        }
+        result.percent[std::size_t(chapter - 1)] = std::int8_t(scores.ChapterPercent(chapter));
+        result.score[std::size_t(chapter - 1)] = std::uint8_t(scores.ChapterScore(chapter));
+        ++result.confirmedCount;
+        rightOptions += scores.ChapterScore(chapter);
+        options += unsigned(QuestionCatalogue::optionCount(chapter));
+        // Which options were answered right, by the same rule ScoreChapter counts them.
+        const auto &correct = QuestionCatalogue::correctStatesBySlot();
+        const std::size_t first = std::size_t(QuestionCatalogue::firstSlot(chapter));
+        const std::size_t end = first + std::size_t(QuestionCatalogue::optionCount(chapter));
+        for (std::size_t slot = first; slot < end; ++slot) {
+            // Without a branch: answers are as good as random to the processor.
+            const std::size_t index = slot - TAnswerRecord::FirstSlot;
+            const std::uint64_t isRight = record.isTicked(slot) == correct[index] ? 1u : 0u;
+            result.right[index / 64] |= isRight << (index % 64);
+        }
+    }
+    if (options > 0)
+        result.total = std::int8_t(rightOptions * 100u / options);
+    return result;
+}

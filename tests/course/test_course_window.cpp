@@ -1,0 +1,278 @@
+#include "ChapterChart.h"
+#include "ClassFixtures.h"
+#include "ClassLoader.h"
+#include "CourseWindow.h"
+#include "Dialogs.h"
+#include "GuiTestSetup.h"
+#include "TestBytes.h"
+#include "TestFiles.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using ClassFixtures::chapter6With;
+
+namespace {
+
+// As a participant's quiz saves it: the whole file replaced at once.
+void saveAnswerFile(const QString &path, const TAnswerRecord &record)
+{
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TestBytes::ofRecord(record));
+    QVERIFY(file.commit());
+}
+
+QStringList column(const QAbstractItemModel *model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, column).data().toString());
+    return texts;
+}
+
+} // namespace
+
+class TestCourseWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CourseWindow> m_window;
+    QTableView *m_table = nullptr;
+
+    QString folder() const { return m_dir.filePath(QStringLiteral("class")); }
+
+    // anna 87 %, bernd 12 % in chapter 6 and 35 % in chapter 5, gruppe/carla 100 %, and a
+    // file one byte short.
+    void writeClass()
+    {
+        QVERIFY(QDir().mkpath(folder() + QStringLiteral("/gruppe")));
+        saveAnswerFile(folder() + QStringLiteral("/anna.dat"), chapter6With({1, 2, 3, 4, 5, 6, 7, 8}));
+        TAnswerRecord bernd = chapter6With({});
+        bernd.setCompleted(5, true);
+        saveAnswerFile(folder() + QStringLiteral("/bernd.dat"), bernd);
+        saveAnswerFile(folder() + QStringLiteral("/gruppe/carla.dat"), chapter6With({1, 2, 3, 4, 5, 6, 7}));
+        TestFiles::writeBytes(folder() + QStringLiteral("/kurz.dat"), QByteArray(394, '\0'));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        GuiTestSetup::configure();
+        DialogScript::setStrict(true);
+        writeClass();
+        m_window = std::make_unique<CourseWindow>(folder());
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_table = m_window->findChild<QTableView *>(QStringLiteral("ClassTable"));
+        QVERIFY(m_table);
+        QTRY_COMPARE(m_table->model()->rowCount(), 3);
+        QTRY_VERIFY(!m_window->loader()->isRunning());
+    }
+
+    void cleanup()
+    {
+        QVERIFY(DialogScript::isEmpty());
+        DialogScript::reset();
+    }
+
+    void showsEveryFileWithItsFigures()
+    {
+        const QAbstractItemModel *model = m_table->model();
+        QCOMPARE(column(model, 0), (QStringList{"anna.dat", "bernd.dat", "gruppe/carla.dat"}));
+        QCOMPARE(column(model, 5), (QStringList{"", "35 %", ""}));
+        QCOMPARE(column(model, 6), (QStringList{"87 %", "12 %", "100 %"}));
+        QCOMPARE(column(model, 7), (QStringList{"1", "2", "1"}));
+        // bernd: (7 + 1) right of 20 + 8 options.
+        QCOMPARE(column(model, 8), (QStringList{"87 %", "28 %", "100 %"}));
+        QVERIFY(model->index(0, 6).data(Qt::BackgroundRole).canConvert<QColor>());
+        QVERIFY(!model->index(0, 1).data(Qt::BackgroundRole).isValid()); // not confirmed: no shade
+    }
+
+    void sortsByAClickOnAColumnHeader()
+    {
+        QHeaderView *header = m_table->horizontalHeader();
+        const auto clickHeader = [header](int section) {
+            const QPoint centre(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+        };
+        clickHeader(8); // Gesamt, ascending
+        QCOMPARE(column(m_table->model(), 0), (QStringList{"bernd.dat", "anna.dat", "gruppe/carla.dat"}));
+        clickHeader(8); // descending
+        QCOMPARE(column(m_table->model(), 0), (QStringList{"gruppe/carla.dat", "anna.dat", "bernd.dat"}));
+        // An empty cell sorts below every percentage.
+        clickHeader(5);
+        QStringList chapter5 = column(m_table->model(), 5);
+        if (header->sortIndicatorOrder() == Qt::DescendingOrder)
+            std::reverse(chapter5.begin(), chapter5.end());
+        QCOMPARE(chapter5, (QStringList{"", "", "35 %"}));
+        m_table->sortByColumn(0, Qt::AscendingOrder);
+    }
+
+    void filtersByName()
+    {
+        auto *filter = m_window->findChild<QLineEdit *>(QStringLiteral("Filter"));
+        QVERIFY(filter);
+        filter->setFocus();
+        QTest::keyClicks(filter, QStringLiteral("GRUPPE"));
+        QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
+        filter->clear();
+        QCOMPARE(m_table->model()->rowCount(), 3);
+    }
+
+    void listsUnusableFilesWithTheirReason()
+    {
+        auto *list = m_window->findChild<QTreeWidget *>(QStringLiteral("UnusableList"));
+        QVERIFY(list);
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("kurz.dat"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("zu kurz: 394 Bytes"));
+        auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("&Nicht auswertbar (1)"));
+    }
+
+    void chartCountsThoseWhoConfirmed()
+    {
+        auto *chart = m_window->findChild<ChapterChart *>(QStringLiteral("ChapterChart"));
+        QVERIFY(chart);
+        QCOMPARE(chart->categories().at(4), QStringLiteral("Abschluss<br>n = 1"));
+        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+    }
+
+    void itemAnalysisPutsTheHardestFirstAndShowsTheSelectedQuestion()
+    {
+        auto *items = m_window->findChild<QTableView *>(QStringLiteral("ItemTable"));
+        QVERIFY(items);
+        // Chapter 6 comes to 8 of 12 (66.7 %) in both questions. In chapter 5 only bernd
+        // answered, ticking nothing: question 1 (a, b, c to tick) is 1 of 4 right, 25 %,
+        // as are questions 3 and 5; ties stay in chapter and question order.
+        const QModelIndex first = items->model()->index(0, 0);
+        QCOMPARE(first.data().toString(), QStringLiteral("Kapitel 5, Frage 1"));
+        QCOMPARE(items->model()->index(0, 2).data().toString(), QStringLiteral("25,0 %"));
+        QCOMPARE(items->model()->index(1, 0).data().toString(), QStringLiteral("Kapitel 5, Frage 3"));
+        // Questions nobody answered come last.
+        QCOMPARE(items->model()->index(items->model()->rowCount() - 1, 1).data().toString(),
+                 QStringLiteral("0"));
+
+        items->setFocus();
+        QTest::keyClick(items, Qt::Key_Home);
+        auto *caption = m_window->findChild<QLabel *>(QStringLiteral("QuestionCaption"));
+        auto *options = m_window->findChild<QTableWidget *>(QStringLiteral("OptionTable"));
+        QCOMPARE(caption->text(),
+                 QStringLiteral("Kapitel 5: Projektabschluss\n1. Was geschieht bei der Abnahme im Projekt?"));
+        const QStringList expectedKey{"ja", "ja", "ja", "nein"};
+        const QStringList expectedShare{"0 %", "0 %", "0 %", "100 %"};
+        for (int letter = 0; letter < 4; ++letter) {
+            QCOMPARE(options->item(letter, 0)->text(), QString(QChar(u'a' + letter)));
+            QCOMPARE(options->item(letter, 2)->text(), expectedKey.at(letter));
+            QCOMPARE(options->item(letter, 3)->text(), expectedShare.at(letter));
+        }
+    }
+
+    void newAndReplacedFilesAppearWithoutARestart()
+    {
+        saveAnswerFile(folder() + QStringLiteral("/gruppe/dora.dat"), chapter6With({}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_table->model()->rowCount(), 4, 10000);
+        QCOMPARE(column(m_table->model(), 0).at(3), QStringLiteral("gruppe/dora.dat"));
+
+        // The short file saved again in full leaves the list of unusable files.
+        saveAnswerFile(folder() + QStringLiteral("/kurz.dat"), chapter6With({1, 2, 3, 4, 5, 6, 7}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_table->model()->rowCount(), 5, 10000);
+        auto *list = m_window->findChild<QTreeWidget *>(QStringLiteral("UnusableList"));
+        QCOMPARE(list->topLevelItemCount(), 0);
+
+        // anna saves again, now with every answer right.
+        saveAnswerFile(folder() + QStringLiteral("/anna.dat"), chapter6With({1, 2, 3, 4, 5, 6, 7}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_table->model()->index(0, 6).data().toString(), QStringLiteral("100 %"),
+                                  10000);
+        QCOMPARE(m_table->model()->rowCount(), 5);
+
+        QVERIFY(QFile::remove(folder() + QStringLiteral("/gruppe/dora.dat")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_table->model()->rowCount(), 4, 10000);
+    }
+
+    void exportsBothCsvFiles()
+    {
+        const QString table = m_dir.filePath(QStringLiteral("Kurs.csv"));
+        DialogScript::chooseNextFile(table);
+        m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"))->click();
+        const QByteArray bytes = TestFiles::readBytes(table);
+        QVERIFY(bytes.startsWith(
+            "\xEF\xBB\xBF"
+            "Datei;Kapitel 1;Kapitel 2;Kapitel 3;Kapitel 4;Kapitel 5;Kapitel 6;Bearbeitet;Gesamt\r\n"));
+        QVERIFY(bytes.contains("\r\nanna.dat;;;;;;100;1;100\r\n"));
+        QVERIFY(TestFiles::readBytes(m_dir.filePath(QStringLiteral("Kurs-Fragen.csv")))
+                    .contains("\r\n6;1;a;ja;4;3;75\r\n"));
+    }
+
+    void aFailedOrRefusedExportIsReported_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("PDF into a missing folder") << "SavePdf"
+                                                   << "missing/Kurs.pdf"
+                                                   << "error: Die Datei ";
+        // Saving over an answer file would lose a participant's answers.
+        QTest::addRow("CSV over an answer file") << "SaveCsv"
+                                                 << "class/anna.dat"
+                                                 << "error: ";
+        QTest::addRow("PDF over an answer file") << "SavePdf"
+                                                 << "class/gruppe/carla.DAT"
+                                                 << "error: ";
+    }
+
+    void aFailedOrRefusedExportIsReported()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, fileName);
+        QFETCH(QString, error);
+        const QString path = m_dir.filePath(fileName);
+        const QByteArray before = TestFiles::readBytes(path);
+        DialogScript::chooseNextFile(path);
+        DialogScript::acknowledgeNext();
+        m_window->findChild<QPushButton *>(button)->click();
+        QVERIFY(DialogScript::shownTexts().constLast().startsWith(error));
+        QCOMPARE(TestFiles::readBytes(path), before);
+    }
+
+    void choosingAnotherFolderStartsAfresh()
+    {
+        QTemporaryDir other;
+        saveAnswerFile(other.filePath(QStringLiteral("eva.dat")), chapter6With({}));
+        DialogScript::chooseNextFolder(other.path());
+        QTest::keyClick(m_window.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(column(m_table->model(), 0), QStringList{"eva.dat"});
+        QTRY_VERIFY(!m_window->loader()->isRunning());
+        QCOMPARE(m_window->findChild<QTreeWidget *>(QStringLiteral("UnusableList"))->topLevelItemCount(), 0);
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+            const bool isControl = qobject_cast<QAbstractButton *>(widget) ||
+                                   qobject_cast<QLineEdit *>(widget) ||
+                                   qobject_cast<QAbstractItemView *>(widget);
+            if (isControl && widget->isVisibleTo(m_window.get()) && !widget->objectName().isEmpty())
+                QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestCourseWindow)
+#include "test_course_window.moc"
