@@ -8,6 +8,7 @@
 #include "ClassReport.h"
 #include "ClassTableModel.h"
 #include "Dialogs.h"
+#include "FocusScrollArea.h"
 #include "Fonts.h"
 #include "ItemRanking.h"
 #include "ItemTableModel.h"
@@ -38,8 +39,8 @@
 
 namespace {
 
-constexpr QSize DesignedSize{1040, 720};
-constexpr int FiguresDelayMs = 150; // chart and item analysis follow a filling table at this pace
+constexpr QSize DesignedSize{1040, 720}; // outer size, frame included
+constexpr int FiguresDelayMs = 150;      // chart and item analysis follow a filling table at this pace
 
 QPushButton *addButton(QLayout *layout, const char *name, const QString &caption,
                        const QString &accessibleName)
@@ -88,7 +89,17 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
     WindowParts::setWindowLook(this);
 
-    auto *layout = new QVBoxLayout(this);
+    // The controls sit on one content that shrinks with the window down to what it needs
+    // and scrolls below that, so the window fits small screens too.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("CourseContent"));
+    auto *area = new FocusScrollArea(content);
+    area->setObjectName(QStringLiteral("ScrollBox"));
+    area->setWidgetResizable(true);
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(area);
+    auto *layout = new QVBoxLayout(content);
 
     auto *top = new QHBoxLayout;
     m_chooseButton =
@@ -168,9 +179,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     });
     showRunning(false);
 
-    const QRect available = screen() ? screen()->availableGeometry() : QRect(QPoint(), DesignedSize);
-    WindowGeometry::setClientSizeCentred(
-        this, WindowGeometry::clientSizeForOuter(DesignedSize.boundedTo(available.size())));
+    WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter(DesignedSize));
     if (!folder.isEmpty())
         openFolder(folder);
 }

@@ -1,6 +1,7 @@
 #include "ChapterLayout.h"
 #include "ChapterQuestionnaire.h"
 #include "ChapterReview.h"
+#include "CourseWindow.h"
 #include "EvaluationState.h"
 #include "GuiTestSetup.h"
 #include "LayoutCheck.h"
@@ -43,6 +44,8 @@ template <typename Window, typename... Arguments> WindowMaker maker(Arguments...
         } else if constexpr (std::is_same_v<Window, ChapterReview>) {
             return std::make_unique<ChapterReview>(
                 arguments..., programs.evaluation.record, [](const QString &) { return 0; }, nullptr);
+        } else if constexpr (std::is_same_v<Window, CourseWindow>) {
+            return std::make_unique<CourseWindow>();
         } else {
             return std::make_unique<Window>(programs.evaluation, nullptr);
         }
@@ -53,7 +56,7 @@ template <typename Window, typename... Arguments> WindowMaker maker(Arguments...
 
 Q_DECLARE_METATYPE(WindowMaker)
 
-// Every window of both programs on the screen the environment gives: the designed size
+// Every window of the three programs on the screen the environment gives: the designed size
 // where the available area holds it with a frame, else as large as the area, with its
 // content scrolling; the frame never outside the area, every control reachable and in
 // view once it has the focus, and the content laid out as designed.
@@ -80,6 +83,8 @@ private Q_SLOTS:
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
             QTest::addRow("review of chapter %d", chapter)
                 << maker<ChapterReview>(chapter) << ReviewLayout(chapter).clientSize();
+        QTest::newRow("course overview")
+            << maker<CourseWindow>() << WindowGeometry::clientSizeForOuter({1040, 720});
     }
 
     void window()
