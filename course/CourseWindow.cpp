@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -126,6 +127,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     buildChartTab();
     buildItemTab();
     buildUnusableTab();
+    // A tab chosen by its access key or a click brings the keyboard to what it shows; arrow
+    // keys on the focused tab bar leave the focus there.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (!m_tabs->tabBar()->hasFocus())
+            m_tabs->currentWidget()->setFocus(Qt::TabFocusReason);
+    });
 
     auto *bottom = new QHBoxLayout;
     m_status = new QLabel;
@@ -211,6 +218,7 @@ void CourseWindow::buildTableTab()
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_table->sortByColumn(ClassTableModel::FileColumn, Qt::AscendingOrder);
     layout->addWidget(m_table, 1);
+    page->setFocusProxy(m_table);
     m_tabs->addTab(page, QStringLiteral("&Teilnehmer"));
 }
 
@@ -256,6 +264,7 @@ void CourseWindow::buildItemTab()
 
     connect(m_itemTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showQuestion(current); });
+    splitter->setFocusProxy(m_itemTable);
     m_tabs->addTab(splitter, QStringLiteral("F&ragen"));
 }
 

@@ -262,6 +262,28 @@ private Q_SLOTS:
         QCOMPARE(m_window->findChild<QTreeWidget *>(QStringLiteral("UnusableList"))->topLevelItemCount(), 0);
     }
 
+    void aTabChosenByItsAccessKeyTakesTheKeyboard_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Fragen") << Qt::Key_R << QStringLiteral("ItemTable");
+        QTest::newRow("Nicht auswertbar") << Qt::Key_N << QStringLiteral("UnusableList");
+        QTest::newRow("Kapitel") << Qt::Key_K << QStringLiteral("ChapterChart");
+        QTest::newRow("Teilnehmer") << Qt::Key_T << QStringLiteral("ClassTable");
+    }
+
+    void aTabChosenByItsAccessKeyTakesTheKeyboard()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, focused);
+        const auto focusedName = [] {
+            const QWidget *widget = QApplication::focusWidget();
+            return widget ? widget->objectName() : QString();
+        };
+        QTest::keyClick(m_window.get(), key, Qt::AltModifier);
+        QTRY_COMPARE(focusedName(), focused);
+    }
+
     void everyControlHasAnAccessibleName()
     {
         for (QWidget *widget : m_window->findChildren<QWidget *>()) {
