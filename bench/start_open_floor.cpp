@@ -1,22 +1,17 @@
 // The floor for the evaluation's start-up until its open dialog: a bare Qt Widgets program
-// that shows a window as large as the result window and then, as soon as it can, Qt's own
+// that shows a window as large as the result window and then, once that is painted, Qt's own
 // (non-native) file dialog in open mode, as large as the evaluation's.
 
 #include "FirstPaintExit.h"
+#include "FloorWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QTimer>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.resize(800, 592);
-    exitAtFirstDialogPaint(&window);
-    window.show();
-    QTimer::singleShot(0, &window, [&window] {
+    FloorWindow window(QSize(800, 592), [&window] {
         QFileDialog dialog(&window);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -24,5 +19,7 @@ int main(int argc, char *argv[])
         dialog.resize(820, 500);
         dialog.exec();
     });
+    exitAtFirstDialogPaint(&window);
+    window.show();
     return QApplication::exec();
 }
