@@ -5,6 +5,7 @@
 #include "EvaluationState.h"
 #include "EventWait.h"
 #include "FindChild.h"
+#include "FloorTiming.h"
 #include "ModalTiming.h"
 #include "QuestionCatalogue.h"
 #include "Samples.h"
@@ -27,13 +28,12 @@ std::int64_t openMenu(QPushButton *detail, const ModalTiming::AfterPaint &inMenu
 
 // A review window ticks, judges and reports its chapter as it is shown, before its first
 // painting, so it is done once it has been painted.
-Samples reviewSamples(QPushButton *detail, int chapter, int runs)
+FloorTiming::Pair reviewSamples(QPushButton *detail, int chapter, int runs)
 {
-    Samples samples;
+    FloorTiming::Pair samples;
     openMenu(detail, [&](QDialog *menu) {
         auto *button = requireChild<QPushButton>(menu, QStringLiteral("button%1").arg(chapter));
-        const QString reviewName = QStringLiteral("quorvel%1auswfrm").arg(chapter);
-        samples = Samples::collect(runs, [&] { return ModalTiming::untilPainted(button, reviewName); });
+        samples = FloorTiming::collect(button, QStringLiteral("quorvel%1auswfrm").arg(chapter), runs);
         menu->reject();
     });
     return samples;
@@ -59,12 +59,10 @@ void runEvaluationBenchmarks(const BenchFixture &fixture, int runs)
         .print();
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        const Samples review = reviewSamples(detail, chapter, runs);
-        TableRow::withinFrame("Evaluation: open review " + std::to_string(chapter) + " (" +
-                                  std::to_string(QuestionCatalogue::optionCount(chapter)) +
-                                  " tick boxes) until painted and judged",
-                              review.medianMs())
-            .print();
+        FloorTiming::printRows("Evaluation: open review " + std::to_string(chapter) + " (" +
+                                   std::to_string(QuestionCatalogue::optionCount(chapter)) +
+                                   " tick boxes) until painted and judged",
+                               reviewSamples(detail, chapter, runs));
     }
 
     runSnapshotBenchmarks(&window, fixture, runs);

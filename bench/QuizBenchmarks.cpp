@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "EventWait.h"
 #include "FindChild.h"
+#include "FloorTiming.h"
 #include "ModalTiming.h"
 #include "MonotonicClock.h"
 #include "QuestionCatalogue.h"
@@ -62,9 +63,8 @@ void runQuizBenchmarks(const BenchFixture &fixture, int runs)
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         auto *button = requireChild<QPushButton>(&window, QStringLiteral("button%1").arg(chapter));
-        const Samples samples = Samples::collect(
-            runs, [&] { return ModalTiming::untilPainted(button, chapterWindowName(chapter)); });
-        TableRow::withinFrame(chapterMeasure(chapter, "open") + " until painted", samples.medianMs()).print();
+        FloorTiming::printRows(chapterMeasure(chapter, "open") + " until painted",
+                               FloorTiming::collect(button, chapterWindowName(chapter), runs));
     }
 
     constexpr int Largest = 2;

@@ -40,8 +40,17 @@ TableRow TableRow::againstBaseline(const std::string &measure, double medianMs, 
 {
     return {measure,
             formatMs(medianMs),
-            format("≤ %.1f × ", limit) + baselineName,
+            format("≤ %g × ", limit) + baselineName,
             judged(medianMs / baselineMs, limit),
+            {}};
+}
+
+TableRow TableRow::floorOf(double floorMs, double windowMs, double limit)
+{
+    return {"— its floor: a bare QDialog with the same controls, opened the same way",
+            formatMs(floorMs),
+            format("≤ %g × this floor", limit),
+            judged(windowMs / floorMs, limit),
             {}};
 }
 

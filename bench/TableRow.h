@@ -16,6 +16,9 @@ struct TableRow {
     // A measure held against a baseline: at most `limit` times the baseline's median.
     static TableRow againstBaseline(const std::string &measure, double medianMs, double baselineMs,
                                     double limit, const std::string &baselineName);
+    // The floor of the window in the row above: the same controls in a bare dialog; the
+    // window is to take at most `limit` times as long.
+    static TableRow floorOf(double floorMs, double windowMs, double limit);
     // A figure without a target of its own: a baseline, or a part of a larger measure.
     static TableRow forInformation(const std::string &measure, double medianMs, const std::string &role);
 

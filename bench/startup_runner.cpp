@@ -1,9 +1,10 @@
 // Whole-process start-up: starts a program and its baseline fresh, alternately, and takes
-// for each run the time from just before fork() until the program reports its first
-// painted main window (a CLOCK_MONOTONIC time on its stdout), and its peak memory.
-// Prints the two rows of the benchmark table.
+// for each run the time from just before fork() until the program reports the first
+// painting of the window it waits for (a CLOCK_MONOTONIC time on its stdout), and its peak
+// memory. Prints the two rows of the benchmark table.
 //
-// Usage: bench_startup RUNS NAME PROGRAM BASELINE_NAME BASELINE_PROGRAM
+// Usage: bench_startup RUNS LIMIT MEASURE PROGRAM BASELINE_NAME BASELINE_PROGRAM
+// where the program may take at most LIMIT times the baseline's median.
 
 #include "MonotonicClock.h"
 #include "Samples.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double Limit = 1.2;
 constexpr int WarmUpRuns = 2;
 
 struct Run {
@@ -63,7 +63,7 @@ Run startOnce(const char *program)
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
         output.empty())
-        fail(std::string(program) + " did not report its first painted window");
+        fail(std::string(program) + " did not report the painting it waits for");
     return {std::int64_t(std::stoll(output)) - start, usage.ru_maxrss};
 }
 
@@ -82,13 +82,14 @@ struct Measured {
 
 int main(int argc, char *argv[])
 {
-    if (argc != 6)
-        fail("usage: bench_startup RUNS NAME PROGRAM BASELINE_NAME BASELINE_PROGRAM");
+    if (argc != 7)
+        fail("usage: bench_startup RUNS LIMIT MEASURE PROGRAM BASELINE_NAME BASELINE_PROGRAM");
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::string name = argv[2];
-    const char *program = argv[3];
-    const std::string baselineName = argv[4];
-    const char *baseline = argv[5];
+    const double limit = std::atof(argv[2]);
+    const std::string measure = argv[3];
+    const char *program = argv[4];
+    const std::string baselineName = argv[5];
+    const char *baseline = argv[6];
 
     for (int i = 0; i < WarmUpRuns; ++i) {
         startOnce(program);
@@ -102,9 +103,8 @@ int main(int argc, char *argv[])
         base.add(startOnce(baseline));
     }
 
-    TableRow row =
-        TableRow::againstBaseline("Start-up: " + name + " to its first painted main window",
-                                  measured.time.medianMs(), base.time.medianMs(), Limit, baselineName);
+    TableRow row = TableRow::againstBaseline("Start-up: " + measure, measured.time.medianMs(),
+                                             base.time.medianMs(), limit, baselineName);
     row.peakMemory = formatKiB(long(measured.peak.median()));
     row.print();
     TableRow baseRow =

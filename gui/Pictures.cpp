@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -73,12 +74,13 @@ QIcon drawnDoorIcon()
 }
 
 // Every window shows the same pictures: they are drawn, loaded and scaled once per
-// program instead of once per window. The cache goes with the application, so no picture
+// program instead of once per window, each when it is first shown, so a program's first
+// window waits only for its own. The cache goes with the application, so no picture
 // outlives the window system it was made for.
 struct PictureCache {
-    QIcon ok = drawnOkIcon();
-    QIcon cancel = QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
-    QIcon door = drawnDoorIcon();
+    std::optional<QIcon> ok;
+    std::optional<QIcon> cancel;
+    std::optional<QIcon> door;
     std::map<std::tuple<int, int, qreal>, QPixmap> logos; // by size and pixel ratio
 };
 
@@ -127,17 +129,26 @@ QLabel *addLogo(QWidget *parent, const QRect &geometry)
 
 QIcon okIcon()
 {
-    return cache().ok;
+    std::optional<QIcon> &icon = cache().ok;
+    if (!icon)
+        icon = drawnOkIcon();
+    return *icon;
 }
 
 QIcon cancelIcon()
 {
-    return cache().cancel;
+    std::optional<QIcon> &icon = cache().cancel;
+    if (!icon)
+        icon = QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
+    return *icon;
 }
 
 QIcon doorIcon()
 {
-    return cache().door;
+    std::optional<QIcon> &icon = cache().door;
+    if (!icon)
+        icon = drawnDoorIcon();
+    return *icon;
 }
 
 } // namespace Pictures

@@ -29,6 +29,10 @@ int run(int &argc, char **argv, const char *programName, const MainWindowHook &a
     if (afterCreate)
         afterCreate(&window);
     window.show();
+    // The first activation starts the program's questions. Window managers activate a new
+    // window themselves, but without one nothing would, and the questions would wait for
+    // the fallback of the one-time work.
+    window.activateWindow();
     return app.exec();
 }
 
