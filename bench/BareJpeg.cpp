@@ -1,13 +1,10 @@
 #include "BareJpeg.h"
 
-#include <cstdio>
 #include <cstdlib>
-
-#include <jpeglib.h>
 
 namespace BareJpeg {
 
-QByteArray encode(const QImage &rgb, int quality)
+QByteArray encode(const QImage &rgb, int quality, J_DCT_METHOD method)
 {
     Q_ASSERT(rgb.format() == QImage::Format_RGB888);
     jpeg_compress_struct info{};
@@ -23,7 +20,7 @@ QByteArray encode(const QImage &rgb, int quality)
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    info.dct_method = JDCT_FLOAT;
+    info.dct_method = method;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         auto row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));

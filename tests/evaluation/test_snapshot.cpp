@@ -1,3 +1,4 @@
+#include "BareJpeg.h"
 #include "Dialogs.h"
 #include "GuiTestSetup.h"
 #include "JpegCodec.h"
@@ -14,7 +15,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include <jpeglib.h>
@@ -84,36 +84,6 @@ JpegHeader readHeader(const QByteArray &bytes)
     }
     jpeg_destroy_decompress(&info);
     return header;
-}
-
-// libjpeg's own encoding of the pixels as the picture is meant to be made, with the DCT given.
-QByteArray encodeWith(const QImage &pixels, J_DCT_METHOD method)
-{
-    const QImage rgb = pixels.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    info.dct_method = method;
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        auto row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
 }
 
 // Mean difference per colour channel where both pictures overlap.
@@ -224,12 +194,17 @@ private Q_SLOTS:
         run.start(m_answerFile, Answer::Yes);
         clickClose(run);
         const QByteArray written = TestFiles::readBytes(m_picture);
-        const QImage pixels = run.window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().toImage();
+        const QImage pixels = run.window.findChild<QLabel *>(QStringLiteral("Image1"))
+                                  ->pixmap()
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB888);
 
-        QVERIFY2(written == encodeWith(pixels, JDCT_FLOAT),
+        // libjpeg's own encoding of the same pixels at the picture's quality, with each DCT.
+        QVERIFY2(written == BareJpeg::encode(pixels, 90, JDCT_FLOAT),
                  "the picture is libjpeg's floating-point encoding");
-        QVERIFY2(written != encodeWith(pixels, JDCT_ISLOW), "the default integer DCT would give other bytes");
-        QVERIFY2(written != encodeWith(pixels, JDCT_IFAST), "so would the fast integer DCT");
+        QVERIFY2(written != BareJpeg::encode(pixels, 90, JDCT_ISLOW),
+                 "the default integer DCT would give other bytes");
+        QVERIFY2(written != BareJpeg::encode(pixels, 90, JDCT_IFAST), "so would the fast integer DCT");
     }
 
     // Where the folder takes no new file, a picture that may be written is rewritten in place.
