@@ -1,18 +1,13 @@
 #include "ItemRanking.h"
 
 #include "ClassResults.h"
-#include "QuestionCatalogue.h"
-
-#include <QLocale>
+#include "DecimalText.h"
 
 #include <algorithm>
 
 std::vector<QuestionStatistics> questionsHardestFirst(const ClassResults &results)
 {
-    std::vector<QuestionStatistics> questions;
-    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
-        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
-            questions.push_back(results.items().question(chapter, question));
+    std::vector<QuestionStatistics> questions = results.questions();
     std::stable_sort(questions.begin(), questions.end(),
                      [](const QuestionStatistics &a, const QuestionStatistics &b) {
                          const auto left = a.facility(), right = b.facility();
@@ -26,13 +21,12 @@ std::vector<QuestionStatistics> questionsHardestFirst(const ClassResults &result
 QString facilityText(const QuestionStatistics &statistics)
 {
     const auto facility = statistics.facility();
-    return facility ? QLocale().toString(*facility, 'f', 1) + QStringLiteral(" %") : QStringLiteral("–");
+    return facility ? decimalText(*facility, 1) + QStringLiteral(" %") : QStringLiteral("–");
 }
 
 QString discriminationText(const QuestionStatistics &statistics)
 {
-    return statistics.discrimination ? QLocale().toString(*statistics.discrimination, 'f', 2)
-                                     : QStringLiteral("–");
+    return statistics.discrimination ? decimalText(*statistics.discrimination, 2) : QStringLiteral("–");
 }
 
 QString shareText(const QuestionStatistics &statistics, int letterIndex)

@@ -4,6 +4,7 @@
 #include "CourseWindow.h"
 #include "Dialogs.h"
 #include "GuiTestSetup.h"
+#include "ProgramStart.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
 
@@ -133,6 +134,33 @@ private Q_SLOTS:
         QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
         filter->clear();
         QCOMPARE(m_table->model()->rowCount(), 3);
+    }
+
+    void aRowOpensItsFileInTheEvaluation()
+    {
+        QList<QStringList> started;
+        ProgramStart::setStarter([&started](const QString &program, const QStringList &arguments) {
+            started.append(QStringList{program} + arguments);
+            return true;
+        });
+        const auto cellCentre = [this](int row) {
+            return m_table->visualRect(m_table->model()->index(row, 0)).center();
+        };
+        QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, cellCentre(2));
+        m_table->setFocus();
+        m_table->setCurrentIndex(m_table->model()->index(0, 0));
+        QTest::keyClick(m_table, Qt::Key_Return);
+        const QString program = QStringLiteral("QuorvelAuswertung");
+        QCOMPARE(started, (QList<QStringList>{{program, folder() + QStringLiteral("/gruppe/carla.dat")},
+                                              {program, folder() + QStringLiteral("/anna.dat")}}));
+
+        // A program that does not start is said so.
+        ProgramStart::setStarter([](const QString &, const QStringList &) { return false; });
+        DialogScript::acknowledgeNext();
+        QTest::keyClick(m_table, Qt::Key_Enter);
+        QCOMPARE(DialogScript::shownTexts().constLast(),
+                 QStringLiteral("error: Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
+        ProgramStart::setStarter({});
     }
 
     void listsUnusableFilesWithTheirReason()
