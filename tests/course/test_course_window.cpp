@@ -8,6 +8,7 @@
 #include "TestBytes.h"
 #include "TestFiles.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,7 +133,20 @@ private Q_SLOTS:
         filter->setFocus();
         QTest::keyClicks(filter, QStringLiteral("GRUPPE"));
         QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
+        // The figures follow the filter too.
+        auto *chart = m_window->findChild<ChapterChart *>(QStringLiteral("ChapterChart"));
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 1"));
         filter->clear();
+        QCOMPARE(m_table->model()->rowCount(), 3);
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+
+        // The subfolder is a group of its own.
+        auto *group = m_window->findChild<QComboBox *>(QStringLiteral("Group"));
+        QVERIFY(group->isVisible());
+        QCOMPARE(group->count(), 2);
+        group->setCurrentIndex(group->findText(QStringLiteral("gruppe")));
+        QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
+        group->setCurrentIndex(0);
         QCOMPARE(m_table->model()->rowCount(), 3);
     }
 
@@ -146,6 +160,8 @@ private Q_SLOTS:
         const auto cellCentre = [this](int row) {
             return m_table->visualRect(m_table->model()->index(row, 0)).center();
         };
+        // A double-click is a press and release, then the second press as a double-click.
+        QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, cellCentre(2));
         QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, cellCentre(2));
         m_table->setFocus();
         m_table->setCurrentIndex(m_table->model()->index(0, 0));

@@ -154,7 +154,7 @@ private Q_SLOTS:
     void fileNamedOnTheCommandLine()
     {
         QFETCH(bool, exists);
-        const QString path = m_dir.filePath(QStringLiteral("Kurs anna.dat"));
+        const QString path = m_dir.filePath(exists ? QStringLiteral("Kurs anna.dat") : QStringLiteral("fehlt.dat"));
         if (exists)
             ResultWindowRun::writeRecord(path, ResultWindowRun::sampleRecord());
         ResultWindowRun run;
