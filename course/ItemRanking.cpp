@@ -1,7 +1,6 @@
 #include "ItemRanking.h"
 
 #include "ClassResults.h"
-#include "DecimalText.h"
 
 #include <algorithm>
 
@@ -18,19 +17,21 @@ std::vector<QuestionStatistics> questionsHardestFirst(const ClassResults &result
     return questions;
 }
 
-QString facilityText(const QuestionStatistics &statistics)
+QString germanDecimal(double value, int decimals)
 {
-    const auto facility = statistics.facility();
-    return facility ? decimalText(*facility, 1) + QStringLiteral(" %") : QStringLiteral("–");
+    QString text = QString::number(value, 'f', decimals);
+    // A small negative figure rounded to nothing is written as nothing, without its sign.
+    if (text.startsWith(u'-') && text.mid(1) == QString::number(0.0, 'f', decimals))
+        text.remove(0, 1);
+    return text.replace(u'.', u',');
 }
 
-QString discriminationText(const QuestionStatistics &statistics)
+QString germanDecimal(std::optional<double> value, int decimals)
 {
-    return statistics.discrimination ? decimalText(*statistics.discrimination, 2) : QStringLiteral("–");
+    return value ? germanDecimal(*value, decimals) : QString();
 }
 
-QString shareText(const QuestionStatistics &statistics, int letterIndex)
+QString figureText(std::optional<double> value, int decimals, const QString &unit)
 {
-    const auto share = statistics.share(letterIndex);
-    return share ? QString::number(*share) + QStringLiteral(" %") : QStringLiteral("–");
+    return value ? germanDecimal(value, decimals) + unit : QStringLiteral("–");
 }

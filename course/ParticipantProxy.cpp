@@ -3,11 +3,8 @@
 #include "ClassTableModel.h"
 
 ParticipantProxy::ParticipantProxy(ClassTableModel *model, QObject *parent)
-    : QSortFilterProxyModel(parent), m_model(model)
+    : ColumnSortProxy(model, parent), m_model(model)
 {
-    setSourceModel(model);
-    setSortRole(ClassTableModel::SortRole);
-    setSortLocaleAware(false);
     connect(model, &ClassTableModel::filterChanged, this, &ParticipantProxy::invalidateFilter);
 }
 

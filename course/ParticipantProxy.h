@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include "ColumnModel.h"
 
 class ClassTableModel;
 
-// The class table as the trainer sees it: sorted by the model's sort role, and only the
-// rows the model's participant filter takes, so the rows and the figures always agree.
-class ParticipantProxy : public QSortFilterProxyModel
+// The class table as the trainer sees it: sorted as every column table, and only the rows
+// the model's participant filter takes, so the rows and the figures always agree.
+class ParticipantProxy : public ColumnSortProxy
 {
     Q_OBJECT
 

@@ -2,7 +2,7 @@
 #include "ClassFixtures.h"
 #include "ClassGroups.h"
 #include "ClassResults.h"
-#include "DecimalText.h"
+#include "ItemRanking.h"
 #include "ParticipantResult.h"
 #include "QuestionCatalogue.h"
 
@@ -182,8 +182,8 @@ private Q_SLOTS:
         // denominator does): 2 × (1 − 4.46875 ÷ 7.4375).
         QVERIFY(near(figures.alpha, 2 * (1 - 4.46875 / 7.4375)));
         QVERIFY(near(figures.measurementError, *figures.standardDeviation * std::sqrt(1 - *figures.alpha)));
-        QCOMPARE(decimalText(figures.alpha, 2), QStringLiteral("0,80"));
-        QCOMPARE(decimalText(figures.measurementError, 1), QStringLiteral("16,4"));
+        QCOMPARE(germanDecimal(figures.alpha, 2), QStringLiteral("0,80"));
+        QCOMPARE(germanDecimal(figures.measurementError, 1), QStringLiteral("16,4"));
 
         const ChapterFigures nobody = chapterFigures(handWorkedClass(), 1);
         QCOMPARE(nobody.participants, 0);
@@ -325,8 +325,8 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(decimalText(value, decimals), text);
-        QCOMPARE(decimalText(std::optional<double>(), decimals), QString());
+        QCOMPARE(germanDecimal(value, decimals), text);
+        QCOMPARE(germanDecimal(std::optional<double>(), decimals), QString());
     }
 };
 
