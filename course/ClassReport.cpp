@@ -309,6 +309,7 @@ QPicture chapterChartPicture(const ChapterSpread &spread)
     QPicture picture;
     QPainter painter(&picture);
     view.scene()->render(&painter, QRectF(QPointF(0, 0), ChartSize), QRectF(QPointF(0, 0), ChartSize));
+    painter.end();
     return picture;
 }
 
