@@ -16,7 +16,7 @@ QString coverageText(const ClassResults &results, bool partial)
                                .arg(results.unusable().size());
     if (!partial)
         return counts + u'.';
-    return QStringLiteral("Unvollständig: Das Lesen wurde abgebrochen; enthalten sind nur die bis dahin "
+    return QStringLiteral("Unvollständig: Das Lesen wurde abgebrochen, enthalten sind nur die bis dahin "
                           "gelesenen Dateien (%1).")
         .arg(counts);
 }

@@ -165,7 +165,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
-        if (m_report.isRunning())
+        if (m_drawing)
             m_report.cancel();
         else
             m_loader->cancel();
@@ -177,7 +177,8 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         m_progress->setRange(0, qMax(total, 1));
         m_progress->setValue(done);
     });
-    connect(m_loader, &ClassLoader::runningChanged, this, [this] {
+    connect(m_loader, &ClassLoader::runningChanged, this, [this](bool running) {
+        m_reading = running;
         showBusy();
         updateExports();
     });
@@ -381,6 +382,7 @@ void CourseWindow::savePdf()
         m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(m_model->results().spread())});
     m_reportPath = path;
     m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
+    m_drawing = true;
     m_report.setFuture(QtConcurrent::run([input, path](QPromise<bool> &promise) {
         promise.addResult(writeClassReport(path, *input, [&promise](int done, int total) {
             promise.setProgressRange(0, total);
@@ -394,6 +396,7 @@ void CourseWindow::savePdf()
 
 void CourseWindow::reportFinished()
 {
+    m_drawing = false;
     showBusy();
     updateExports();
     if (m_report.isCanceled() || m_report.future().resultCount() == 0) {
@@ -454,7 +457,7 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
 
 void CourseWindow::showBusy()
 {
-    const bool busy = m_loader->isRunning() || m_report.isRunning();
+    const bool busy = m_reading || m_drawing;
     m_progress->setVisible(busy);
     m_cancelButton->setVisible(busy);
 }
@@ -464,9 +467,9 @@ void CourseWindow::updateExports()
     QString reason;
     if (m_loader->folder().isEmpty())
         reason = QStringLiteral("Bitte zuerst einen Ordner wählen.");
-    else if (m_loader->isRunning())
+    else if (m_reading)
         reason = QStringLiteral("Der Ordner wird noch gelesen; speichern lässt sich erst danach.");
-    else if (m_report.isRunning())
+    else if (m_drawing)
         reason = QStringLiteral("Der Bericht wird noch erstellt.");
     else if (m_model->rowCount() == 0 && m_model->results().unusable().isEmpty())
         reason = noAnswerFilesText(m_loader->folder());

@@ -36,7 +36,7 @@ public:
     void savePdf();
 
     ClassLoader *loader() const { return m_loader; }
-    bool isDrawingReport() const { return m_report.isRunning(); }
+    bool isDrawingReport() const { return m_drawing; }
 
 private:
     void buildTableTab();
@@ -62,6 +62,10 @@ private:
     QFutureWatcher<bool> m_report;
     QString m_reportPath;
     bool m_partial = false; // the last pass was cancelled: the class holds only what was read
+    // Until the pass's or the report's end has been handled here; the work itself may have
+    // ended a little earlier, with parts of the class still on their way.
+    bool m_reading = false;
+    bool m_drawing = false;
 
     QPushButton *m_chooseButton = nullptr;
     QLabel *m_folderLabel = nullptr;
