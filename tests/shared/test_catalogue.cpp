@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 bool hasBlankRun(const QString &text)
@@ -29,6 +31,52 @@ QStringList optionsOf(int chapter, int question)
     for (int letter = 0; letter < 4; ++letter)
         options << QuestionCatalogue::optionCaption(chapter, QuestionCatalogue::optionNumber(question, letter));
     return options;
+}
+
+// The words of a text that carry meaning: four letters or more, lower case, without the
+// function words and the frame every question shares ("Welche Aussagen ... treffen zu?").
+QStringList contentWords(const QString &text)
+{
+    static const QSet<QString> stopWords{
+        QStringLiteral("aussagen"), QStringLiteral("darf"),     QStringLiteral("eine"),
+        QStringLiteral("einem"),    QStringLiteral("einen"),    QStringLiteral("einer"),
+        QStringLiteral("eines"),    QStringLiteral("gegenüber"), QStringLiteral("gibt"),
+        QStringLiteral("gilt"),     QStringLiteral("haben"),    QStringLiteral("kann"),
+        QStringLiteral("lassen"),   QStringLiteral("lässt"),    QStringLiteral("muss"),
+        QStringLiteral("nach"),     QStringLiteral("oder"),     QStringLiteral("projekt"),
+        QStringLiteral("projekte"), QStringLiteral("projekten"), QStringLiteral("projektes"),
+        QStringLiteral("sein"),     QStringLiteral("sich"),     QStringLiteral("sind"),
+        QStringLiteral("soll"),     QStringLiteral("sollte"),   QStringLiteral("treffen"),
+        QStringLiteral("wann"),     QStringLiteral("welche"),   QStringLiteral("welchem"),
+        QStringLiteral("welchen"),  QStringLiteral("welcher"),  QStringLiteral("welches"),
+        QStringLiteral("wenn"),     QStringLiteral("werden"),   QStringLiteral("wird"),
+        QStringLiteral("wonach"),   QStringLiteral("woran"),    QStringLiteral("worum"),
+        QStringLiteral("wozu"),     QStringLiteral("zwischen")};
+    static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
+    for (auto matches = word.globalMatch(text); matches.hasNext();) {
+        const QString lower = matches.next().captured().toLower();
+        if (!stopWords.contains(lower))
+            words << lower;
+    }
+    return words;
+}
+
+// One word echoes another when both share a stem (their first five letters) or one is the
+// head of the other's compound ("Modell" in "Burghofmodell").
+bool echoes(const QString &word, const QString &other)
+{
+    return word.left(5) == other.left(5) || word.endsWith(other) || other.endsWith(word);
+}
+
+bool echoesAny(const QString &text, const QStringList &words)
+{
+    const QStringList own = contentWords(text);
+    return std::any_of(own.begin(), own.end(), [&words](const QString &word) {
+        return std::any_of(words.begin(), words.end(),
+                           [&word](const QString &other) { return echoes(word, other); });
+    });
 }
 
 } // namespace
@@ -201,36 +249,75 @@ private Q_SLOTS:
         QCOMPARE(reviewRuns, 35);
     }
 
-    // A test-wise participant must not score by spotting sweeping words: options that claim
-    // "always", "never", "all" and the like are to be ticked about as often as any option.
-    void sweepingWordsGiveNoKeyAway()
+    // A test-wise participant must not score by spotting cue words: options that claim
+    // "always", "never", "all", a superlative or "once" and the like are to be ticked about
+    // as often as any option.
+    void cueWordsGiveNoKeyAway_data()
     {
-        static const QRegularExpression sweeping(
+        QTest::addColumn<QRegularExpression>("cue");
+        QTest::addRow("sweeping words") << QRegularExpression(
             QStringLiteral("\\b(nie|niemals|immer|stets|nur|ausschließlich|alle[mnrs]?|jede[mnrs]?|genau|"
                            "dauerhaft|möglichst|ganz|kein(e[mnrs]?)?|nichts|mindestens)\\b"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        // "am größten", "den meisten", "die fachlich schwierigsten"; not the ordinals
+        // "erste", "nächste" nor "fest", nor nouns such as "Kosten".
+        QTest::addRow("superlatives and einmal") << QRegularExpression(
+            QStringLiteral("\\b(?:[Aa]m|[Dd](?:er|ie|as|en|em|es))\\s+(?:\\p{Ll}+\\s+)?"
+                           "(?!erst|nächst|\\p{Ll}*fest)\\p{Ll}+[sß]t(?:e|en|er|es|em)\\b|\\b[Ee]inmal\\b"),
+            QRegularExpression::UseUnicodePropertiesOption);
+    }
+
+    void cueWordsGiveNoKeyAway()
+    {
+        QFETCH(QRegularExpression, cue);
+        QVERIFY(cue.isValid());
         int options = 0;
         int right = 0;
-        int sweepingOptions = 0;
-        int sweepingRight = 0;
+        int cueOptions = 0;
+        int cueRight = 0;
         for (int c = 1; c <= 6; ++c) {
             for (int k = 1; k <= QuestionCatalogue::optionCount(c); ++k) {
                 const bool correct = QuestionCatalogue::CorrectState(c, k);
                 ++options;
                 right += correct;
-                if (sweeping.match(QuestionCatalogue::optionCaption(c, k)).hasMatch()) {
-                    ++sweepingOptions;
-                    sweepingRight += correct;
+                if (cue.match(QuestionCatalogue::optionCaption(c, k)).hasMatch()) {
+                    ++cueOptions;
+                    cueRight += correct;
                 }
             }
         }
-        QVERIFY(sweepingOptions > 0 && sweepingRight > 0 && sweepingRight < sweepingOptions);
+        QVERIFY(cueOptions > 0 && cueRight > 0 && cueRight < cueOptions);
         const double share = double(right) / options;
-        const double sweepingShare = double(sweepingRight) / sweepingOptions;
-        QVERIFY2(qAbs(sweepingShare - share) <= 0.2,
-                 qPrintable(QStringLiteral("%1 of %2 sweeping options are to be ticked")
-                                .arg(sweepingRight)
-                                .arg(sweepingOptions)));
+        const double cueShare = double(cueRight) / cueOptions;
+        QVERIFY2(qAbs(cueShare - share) <= 0.2,
+                 qPrintable(QStringLiteral("%1 of %2 such options are to be ticked").arg(cueRight).arg(cueOptions)));
+    }
+
+    // Nor by matching words: where the options that repeat a word of their caption are
+    // exactly the ones to tick (the only right option alone echoes it, or the only wrong one
+    // alone does not), the wording answers the question.
+    void captionWordsGiveNoKeyAway()
+    {
+        QStringList giveaways;
+        for (int c = 1; c <= 6; ++c) {
+            for (int q = 1; q <= QuestionCatalogue::questionCount(c); ++q) {
+                const QStringList captionWords =
+                    contentWords(CollapseSpaces(QuestionCatalogue::quizCaption(c, q)).section(u' ', 1));
+                bool allRight = true;
+                bool echoMarksKey = true;
+                for (int letter = 0; letter < 4; ++letter) {
+                    const int option = QuestionCatalogue::optionNumber(q, letter);
+                    const bool correct = QuestionCatalogue::CorrectState(c, option);
+                    allRight = allRight && correct;
+                    echoMarksKey =
+                        echoMarksKey
+                        && echoesAny(QuestionCatalogue::optionCaption(c, option), captionWords) == correct;
+                }
+                if (!allRight && echoMarksKey)
+                    giveaways << QStringLiteral("%1.%2").arg(c).arg(q);
+            }
+        }
+        QVERIFY2(giveaways.isEmpty(), qPrintable(QStringLiteral("answered by their wording: ") + giveaways.join(u' ')));
     }
 };
 
