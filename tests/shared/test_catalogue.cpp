@@ -38,19 +38,19 @@ QStringList optionsOf(int chapter, int question)
 QStringList contentWords(const QString &text)
 {
     static const QSet<QString> stopWords{
-        QStringLiteral("aussagen"), QStringLiteral("darf"),     QStringLiteral("eine"),
-        QStringLiteral("einem"),    QStringLiteral("einen"),    QStringLiteral("einer"),
+        QStringLiteral("aussagen"), QStringLiteral("darf"),      QStringLiteral("eine"),
+        QStringLiteral("einem"),    QStringLiteral("einen"),     QStringLiteral("einer"),
         QStringLiteral("eines"),    QStringLiteral("gegenüber"), QStringLiteral("gibt"),
-        QStringLiteral("gilt"),     QStringLiteral("haben"),    QStringLiteral("kann"),
-        QStringLiteral("lassen"),   QStringLiteral("lässt"),    QStringLiteral("muss"),
-        QStringLiteral("nach"),     QStringLiteral("oder"),     QStringLiteral("projekt"),
+        QStringLiteral("gilt"),     QStringLiteral("haben"),     QStringLiteral("kann"),
+        QStringLiteral("lassen"),   QStringLiteral("lässt"),     QStringLiteral("muss"),
+        QStringLiteral("nach"),     QStringLiteral("oder"),      QStringLiteral("projekt"),
         QStringLiteral("projekte"), QStringLiteral("projekten"), QStringLiteral("projektes"),
-        QStringLiteral("sein"),     QStringLiteral("sich"),     QStringLiteral("sind"),
-        QStringLiteral("soll"),     QStringLiteral("sollte"),   QStringLiteral("treffen"),
-        QStringLiteral("wann"),     QStringLiteral("welche"),   QStringLiteral("welchem"),
-        QStringLiteral("welchen"),  QStringLiteral("welcher"),  QStringLiteral("welches"),
-        QStringLiteral("wenn"),     QStringLiteral("werden"),   QStringLiteral("wird"),
-        QStringLiteral("wonach"),   QStringLiteral("woran"),    QStringLiteral("worum"),
+        QStringLiteral("sein"),     QStringLiteral("sich"),      QStringLiteral("sind"),
+        QStringLiteral("soll"),     QStringLiteral("sollte"),    QStringLiteral("treffen"),
+        QStringLiteral("wann"),     QStringLiteral("welche"),    QStringLiteral("welchem"),
+        QStringLiteral("welchen"),  QStringLiteral("welcher"),   QStringLiteral("welches"),
+        QStringLiteral("wenn"),     QStringLiteral("werden"),    QStringLiteral("wird"),
+        QStringLiteral("wonach"),   QStringLiteral("woran"),     QStringLiteral("worum"),
         QStringLiteral("wozu"),     QStringLiteral("zwischen")};
     static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"),
                                          QRegularExpression::UseUnicodePropertiesOption);
@@ -290,7 +290,8 @@ private Q_SLOTS:
         const double share = double(right) / options;
         const double cueShare = double(cueRight) / cueOptions;
         QVERIFY2(qAbs(cueShare - share) <= 0.2,
-                 qPrintable(QStringLiteral("%1 of %2 such options are to be ticked").arg(cueRight).arg(cueOptions)));
+                 qPrintable(
+                     QStringLiteral("%1 of %2 such options are to be ticked").arg(cueRight).arg(cueOptions)));
     }
 
     // Nor by matching words: where the options that repeat a word of their caption are
@@ -309,15 +310,15 @@ private Q_SLOTS:
                     const int option = QuestionCatalogue::optionNumber(q, letter);
                     const bool correct = QuestionCatalogue::CorrectState(c, option);
                     allRight = allRight && correct;
-                    echoMarksKey =
-                        echoMarksKey
-                        && echoesAny(QuestionCatalogue::optionCaption(c, option), captionWords) == correct;
+                    echoMarksKey = echoMarksKey && echoesAny(QuestionCatalogue::optionCaption(c, option),
+                                                             captionWords) == correct;
                 }
                 if (!allRight && echoMarksKey)
                     giveaways << QStringLiteral("%1.%2").arg(c).arg(q);
             }
         }
-        QVERIFY2(giveaways.isEmpty(), qPrintable(QStringLiteral("answered by their wording: ") + giveaways.join(u' ')));
+        QVERIFY2(giveaways.isEmpty(),
+                 qPrintable(QStringLiteral("answered by their wording: ") + giveaways.join(u' ')));
     }
 };
 
