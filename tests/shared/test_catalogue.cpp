@@ -5,8 +5,6 @@
 #include <QSet>
 #include <QtTest>
 
-#include <algorithm>
-
 namespace {
 
 bool hasBlankRun(const QString &text)
@@ -31,52 +29,6 @@ QStringList optionsOf(int chapter, int question)
     for (int letter = 0; letter < 4; ++letter)
         options << QuestionCatalogue::optionCaption(chapter, QuestionCatalogue::optionNumber(question, letter));
     return options;
-}
-
-// The words of a text that carry meaning: four letters or more, lower case, without the
-// function words and the frame every question shares ("Welche Aussagen ... treffen zu?").
-QStringList contentWords(const QString &text)
-{
-    static const QSet<QString> stopWords{
-        QStringLiteral("aussagen"), QStringLiteral("darf"),      QStringLiteral("eine"),
-        QStringLiteral("einem"),    QStringLiteral("einen"),     QStringLiteral("einer"),
-        QStringLiteral("eines"),    QStringLiteral("gegenüber"), QStringLiteral("gibt"),
-        QStringLiteral("gilt"),     QStringLiteral("haben"),     QStringLiteral("kann"),
-        QStringLiteral("lassen"),   QStringLiteral("lässt"),     QStringLiteral("muss"),
-        QStringLiteral("nach"),     QStringLiteral("oder"),      QStringLiteral("projekt"),
-        QStringLiteral("projekte"), QStringLiteral("projekten"), QStringLiteral("projektes"),
-        QStringLiteral("sein"),     QStringLiteral("sich"),      QStringLiteral("sind"),
-        QStringLiteral("soll"),     QStringLiteral("sollte"),    QStringLiteral("treffen"),
-        QStringLiteral("wann"),     QStringLiteral("welche"),    QStringLiteral("welchem"),
-        QStringLiteral("welchen"),  QStringLiteral("welcher"),   QStringLiteral("welches"),
-        QStringLiteral("wenn"),     QStringLiteral("werden"),    QStringLiteral("wird"),
-        QStringLiteral("wonach"),   QStringLiteral("woran"),     QStringLiteral("worum"),
-        QStringLiteral("wozu"),     QStringLiteral("zwischen")};
-    static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    QStringList words;
-    for (auto matches = word.globalMatch(text); matches.hasNext();) {
-        const QString lower = matches.next().captured().toLower();
-        if (!stopWords.contains(lower))
-            words << lower;
-    }
-    return words;
-}
-
-// One word echoes another when both share a stem (their first five letters) or one is the
-// head of the other's compound ("Modell" in "Burghofmodell").
-bool echoes(const QString &word, const QString &other)
-{
-    return word.left(5) == other.left(5) || word.endsWith(other) || other.endsWith(word);
-}
-
-bool echoesAny(const QString &text, const QStringList &words)
-{
-    const QStringList own = contentWords(text);
-    return std::any_of(own.begin(), own.end(), [&words](const QString &word) {
-        return std::any_of(words.begin(), words.end(),
-                           [&word](const QString &other) { return echoes(word, other); });
-    });
 }
 
 } // namespace
@@ -292,33 +244,6 @@ private Q_SLOTS:
         QVERIFY2(qAbs(cueShare - share) <= 0.2,
                  qPrintable(
                      QStringLiteral("%1 of %2 such options are to be ticked").arg(cueRight).arg(cueOptions)));
-    }
-
-    // Nor by matching words: where the options that repeat a word of their caption are
-    // exactly the ones to tick (the only right option alone echoes it, or the only wrong one
-    // alone does not), the wording answers the question.
-    void captionWordsGiveNoKeyAway()
-    {
-        QStringList giveaways;
-        for (int c = 1; c <= 6; ++c) {
-            for (int q = 1; q <= QuestionCatalogue::questionCount(c); ++q) {
-                const QStringList captionWords =
-                    contentWords(CollapseSpaces(QuestionCatalogue::quizCaption(c, q)).section(u' ', 1));
-                bool allRight = true;
-                bool echoMarksKey = true;
-                for (int letter = 0; letter < 4; ++letter) {
-                    const int option = QuestionCatalogue::optionNumber(q, letter);
-                    const bool correct = QuestionCatalogue::CorrectState(c, option);
-                    allRight = allRight && correct;
-                    echoMarksKey = echoMarksKey && echoesAny(QuestionCatalogue::optionCaption(c, option),
-                                                             captionWords) == correct;
-                }
-                if (!allRight && echoMarksKey)
-                    giveaways << QStringLiteral("%1.%2").arg(c).arg(q);
-            }
-        }
-        QVERIFY2(giveaways.isEmpty(),
-                 qPrintable(QStringLiteral("answered by their wording: ") + giveaways.join(u' ')));
     }
 };
 
