@@ -2,6 +2,7 @@
 
 #include "Branding.h"
 #include "ChapterChart.h"
+#include "ChapterTableModel.h"
 #include "ClassColumns.h"
 #include "ClassCoverage.h"
 #include "ClassCsv.h"
@@ -84,7 +85,7 @@ QTableView *newTableView(const char *name, const QString &accessibleName)
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
       m_tableProxy(new ParticipantProxy(m_model, this)), m_items(new ItemTableModel(this)),
-      m_itemProxy(new ColumnSortProxy(m_items, this)), m_figuresTimer(new QTimer(this))
+      m_itemProxy(new ColumnSortProxy(m_items, this)), m_chapters(new ChapterTableModel(this)), m_figuresTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
@@ -266,10 +267,21 @@ void CourseWindow::buildTableTab()
 
 void CourseWindow::buildChartTab()
 {
+    // The figures per chapter beside the box plot of the chapters' percentages.
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    m_chapterTable = newTableView("ChapterTable", QStringLiteral("Kennzahlen je Kapitel"));
+    m_chapterTable->setSortingEnabled(false);
+    m_chapterTable->setModel(m_chapters);
+    m_chapterTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    splitter->addWidget(m_chapterTable);
     m_chart = new ChapterChart;
     m_chart->setObjectName(QStringLiteral("ChapterChart"));
     m_chart->setFocusPolicy(Qt::StrongFocus);
-    m_tabs->addTab(m_chart, QStringLiteral("&Kapitel"));
+    splitter->addWidget(m_chart);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setFocusProxy(m_chart);
+    m_tabs->addTab(splitter, QStringLiteral("&Kapitel"));
 }
 
 void CourseWindow::buildItemTab()
@@ -467,6 +479,7 @@ void CourseWindow::refreshFigures()
     m_figuresTimer->stop();
     refreshGroups();
     m_chart->setSpread(m_model->results().spread());
+    m_chapters->setResults(m_model->results());
     m_items->setResults(m_model->results());
     m_itemProxy->invalidate(); // new figures may change which question is hardest
     showQuestion(m_itemTable->currentIndex());

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ChapterChart;
+class ChapterTableModel;
 class ClassLoader;
 class ClassTableModel;
 class ItemTableModel;
@@ -64,6 +65,7 @@ private:
     ParticipantProxy *m_tableProxy;
     ItemTableModel *m_items;
     QSortFilterProxyModel *m_itemProxy;
+    ChapterTableModel *m_chapters;
     QTimer *m_figuresTimer;
     QFutureWatcher<bool> m_report;
     QString m_reportPath;
@@ -83,6 +85,7 @@ private:
     QComboBox *m_group = nullptr;
     QTableView *m_table = nullptr;
     ChapterChart *m_chart = nullptr;
+    QTableView *m_chapterTable = nullptr;
     QTableView *m_itemTable = nullptr;
     QLabel *m_questionCaption = nullptr;
     QTableWidget *m_optionTable = nullptr;

@@ -4,6 +4,8 @@
 #include "ClassColumns.h"
 #include "QuestionCatalogue.h"
 
+#include <QFont>
+
 ItemTableModel::ItemTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     setResults(ClassResults());
@@ -38,8 +40,14 @@ QVariant ItemTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const QuestionStatistics &question = m_questions[std::size_t(index.row())];
-    if (role == Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole && index.column() == ClassColumns::QuestionName)
         return QuestionCatalogue::chapterTitle(question.chapter);
+    if (role == Qt::FontRole && !question.hint().isEmpty()) {
+        // A question with a hint stands out in the list.
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     return ColumnModel::data(ClassColumns::questions()[std::size_t(index.column())], question, role);
 }
 

@@ -196,6 +196,17 @@ private Q_SLOTS:
         QVERIFY(chart);
         QCOMPARE(chart->categories().at(4), QStringLiteral("Abschluss<br>n = 1"));
         QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+
+        // Beside it the figures per chapter: 87, 12 and 100 % in chapter 6; nobody has all six.
+        auto *chapters = m_window->findChild<QTableView *>(QStringLiteral("ChapterTable"));
+        QVERIFY(chapters);
+        const QAbstractItemModel *model = chapters->model();
+        QCOMPARE(model->rowCount(), 7);
+        QCOMPARE(model->index(5, 1).data().toString(), QStringLiteral("3"));
+        QCOMPARE(model->index(5, 3).data().toString(), QStringLiteral("87,0"));
+        QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Gesamt"));
+        QCOMPARE(model->index(6, 2).data().toString(), QStringLiteral("–"));
+        QVERIFY(model->headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("Cronbach")));
     }
 
     void itemAnalysisPutsTheHardestFirstAndShowsTheSelectedQuestion()
