@@ -42,7 +42,7 @@ Q_SIGNALS:
     void unusableChanged();
 
 private:
-    void removeRow(qsizetype row);
+    void removeRowsOf(const QStringList &files);
     int valueAt(const ParticipantResult &result, int column) const; // -1 where empty
 
     ClassResults m_results;

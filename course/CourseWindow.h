@@ -55,6 +55,7 @@ private:
     QTimer *m_figuresTimer;
 
     QPushButton *m_chooseButton = nullptr;
+    QPushButton *m_reloadButton = nullptr;
     QLabel *m_folderLabel = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;
