@@ -2,6 +2,7 @@
 
 #include "ClassReading.h"
 #include "ClassTableModel.h"
+#include "ColumnModel.h"
 #include "EventWait.h"
 #include "MonotonicClock.h"
 #include "PaintProbe.h"
@@ -9,7 +10,6 @@
 #include "TableRow.h"
 
 #include <QHeaderView>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -46,13 +46,11 @@ std::vector<ClassBatch> scoredParts(int files)
 // filled with every part but the last.
 struct ShownTable {
     ClassTableModel model;
-    QSortFilterProxyModel proxy;
+    ColumnSortProxy proxy{&model};
     QTableView view;
 
     explicit ShownTable(const std::vector<ClassBatch> &parts)
     {
-        proxy.setSourceModel(&model);
-        proxy.setSortRole(ClassTableModel::SortRole);
         view.setObjectName(QStringLiteral("CourseTableBench"));
         view.setModel(&proxy);
         view.setSortingEnabled(true);
