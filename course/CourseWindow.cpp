@@ -3,6 +3,7 @@
 #include "Branding.h"
 #include "ChapterChart.h"
 #include "ClassColumns.h"
+#include "ClassCoverage.h"
 #include "ClassCsv.h"
 #include "ClassLoader.h"
 #include "ClassReading.h"
@@ -10,6 +11,7 @@
 #include "ClassTableModel.h"
 #include "ColumnModel.h"
 #include "Dialogs.h"
+#include "ExportPaths.h"
 #include "FocusScrollArea.h"
 #include "Fonts.h"
 #include "ItemRanking.h"
@@ -39,6 +41,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 namespace {
 
@@ -153,11 +156,20 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
             m_figuresTimer->start();
     });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::refreshUnusable);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this] { m_status->setText(QStringLiteral("%1 Dateien ausgewertet").arg(m_model->rowCount())); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        m_status->setText(QStringLiteral("%1 ausgewertet").arg(fileCountText(m_model->rowCount())));
+        updateExports();
+    });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CourseWindow::updateExports);
+    connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
-    connect(m_cancelButton, &QPushButton::clicked, m_loader, &ClassLoader::cancel);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        if (m_drawing)
+            m_report.cancel();
+        else
+            m_loader->cancel();
+    });
     connect(m_csvButton, &QPushButton::clicked, this, &CourseWindow::saveCsv);
     connect(m_pdfButton, &QPushButton::clicked, this, &CourseWindow::savePdf);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -165,23 +177,41 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         m_progress->setRange(0, qMax(total, 1));
         m_progress->setValue(done);
     });
-    connect(m_loader, &ClassLoader::runningChanged, this, &CourseWindow::showRunning);
-    connect(m_loader, &ClassLoader::finished, this, [this](bool cancelled) {
-        refreshFigures();
-        m_status->setText(QStringLiteral("%1 Dateien ausgewertet, %2 nicht auswertbar%3")
-                              .arg(m_model->rowCount())
-                              .arg(m_model->results().unusable().size())
-                              .arg(cancelled ? QStringLiteral(" (Lesen abgebrochen)") : QString()));
+    connect(m_loader, &ClassLoader::runningChanged, this, [this](bool running) {
+        m_reading = running;
+        showBusy();
+        updateExports();
     });
+    connect(m_loader, &ClassLoader::finished, this, [this](bool cancelled) {
+        // A pass after a cancelled one reads every file not read yet, so it completes the class.
+        m_partial = cancelled;
+        refreshFigures();
+        const bool empty = m_model->rowCount() == 0 && m_model->results().unusable().isEmpty();
+        m_status->setText(empty ? noAnswerFilesText(m_loader->folder())
+                                : coverageText(m_model->results(), m_partial));
+        updateExports();
+    });
+    connect(&m_report, &QFutureWatcher<bool>::progressValueChanged, this, [this](int done) {
+        m_progress->setRange(0, qMax(m_report.progressMaximum(), 1));
+        m_progress->setValue(done);
+    });
+    connect(&m_report, &QFutureWatcher<bool>::finished, this, &CourseWindow::reportFinished);
     connect(m_loader, &ClassLoader::folderUnreadable, this, [this](const QString &unreadable) {
         Dialogs::error(this, QStringLiteral("Der Ordner %1 lässt sich nicht lesen.")
                                  .arg(QDir::toNativeSeparators(unreadable)));
     });
-    showRunning(false);
+    showBusy();
+    updateExports();
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter(DesignedSize));
     if (!folder.isEmpty())
         openFolder(folder);
+}
+
+CourseWindow::~CourseWindow()
+{
+    m_report.cancel();
+    m_report.waitForFinished();
 }
 
 void CourseWindow::buildTableTab()
@@ -291,49 +321,94 @@ QString CourseWindow::proposedExportName(const QString &suffix) const
     return QDir(folder).filePath(QStringLiteral("Kursauswertung.") + suffix);
 }
 
-bool CourseWindow::refusedAsAnswerFile(const QString &path)
+bool CourseWindow::refused(const QStringList &exportPaths)
 {
-    if (!isAnswerFileName(path))
-        return false;
-    Dialogs::error(this, QStringLiteral("%1 ist eine Antwortdatei und wird nicht überschrieben.")
-                             .arg(QDir::toNativeSeparators(path)));
-    return true;
+    const QString refusal = exportPathRefusal(exportPaths);
+    if (!refusal.isEmpty())
+        Dialogs::error(this, refusal);
+    return !refusal.isEmpty();
+}
+
+QString CourseWindow::savedText(const QString &paths) const
+{
+    return (m_partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
+                      : QStringLiteral("Gespeichert: %1"))
+        .arg(paths);
 }
 
 void CourseWindow::saveCsv()
 {
     const QString table =
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("csv")), QStringLiteral("csv"));
-    if (table.isEmpty() || refusedAsAnswerFile(table))
+    if (table.isEmpty())
         return;
-    // The item analysis goes beside the table, named after it.
+    // The item analysis goes beside the table, named after it; the save dialog asked about
+    // replacing the table, this asks about replacing the item analysis.
     const QFileInfo info(table);
     const QString items = info.dir().filePath(info.completeBaseName() + QStringLiteral("-Fragen.csv"));
-    for (const auto &[path, lines] : {std::pair{table, ClassCsv::tableLines(m_model->results())},
-                                      std::pair{items, ClassCsv::itemLines(m_model->results())}}) {
+    if (refused({table, items}))
+        return;
+    if (QFileInfo::exists(items) &&
+        Dialogs::confirm(this,
+                         QStringLiteral("Die Datei %1 existiert bereits. Soll sie ersetzt werden?")
+                             .arg(QDir::toNativeSeparators(items)),
+                         false) != Dialogs::Answer::Yes)
+        return;
+    const auto noted = [this](QList<QStringList> lines) {
+        if (m_partial)
+            lines.prepend({coverageText(m_model->results(), true)});
+        return lines;
+    };
+    for (const auto &[path, lines] : {std::pair{table, noted(ClassCsv::tableLines(m_model->results()))},
+                                      std::pair{items, noted(ClassCsv::itemLines(m_model->results()))}}) {
         if (!ClassCsv::write(path, lines)) {
-            Dialogs::error(this, QStringLiteral("Die Datei %1 lässt sich nicht schreiben.")
-                                     .arg(QDir::toNativeSeparators(path)));
+            Dialogs::error(this, unwritableText(path));
             return;
         }
     }
-    m_status->setText(QStringLiteral("Gespeichert: %1 und %2")
-                          .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items)));
+    m_status->setText(
+        savedText(QStringLiteral("%1 und %2").arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items))));
 }
 
 void CourseWindow::savePdf()
 {
     const QString path =
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("pdf")), QStringLiteral("pdf"));
-    if (path.isEmpty() || refusedAsAnswerFile(path))
+    if (path.isEmpty() || refused({path}))
         return;
-    if (!writeClassReport(path, m_model->results(), m_loader->folder())) {
-        Dialogs::error(
-            this,
-            QStringLiteral("Die Datei %1 lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(path)));
+    // The report is drawn beside the window's thread from a copy of the class, so the window
+    // answers and keeps following the folder meanwhile.
+    auto input = std::make_shared<const ClassReportInput>(ClassReportInput{
+        m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(m_model->results().spread())});
+    m_reportPath = path;
+    m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
+    m_drawing = true;
+    m_report.setFuture(QtConcurrent::run([input, path](QPromise<bool> &promise) {
+        promise.addResult(writeClassReport(path, *input, [&promise](int done, int total) {
+            promise.setProgressRange(0, total);
+            promise.setProgressValue(done);
+            return !promise.isCanceled();
+        }));
+    }));
+    showBusy();
+    updateExports();
+}
+
+void CourseWindow::reportFinished()
+{
+    m_drawing = false;
+    showBusy();
+    updateExports();
+    if (m_report.isCanceled() || m_report.future().resultCount() == 0) {
+        m_status->setText(QStringLiteral("Speichern des Berichts abgebrochen"));
         return;
     }
-    m_status->setText(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path)));
+    if (!m_report.result()) {
+        m_status->clear();
+        Dialogs::error(this, unwritableText(m_reportPath));
+        return;
+    }
+    m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath)));
 }
 
 void CourseWindow::refreshFigures()
@@ -380,8 +455,26 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
     }
 }
 
-void CourseWindow::showRunning(bool running)
+void CourseWindow::showBusy()
 {
-    m_progress->setVisible(running);
-    m_cancelButton->setVisible(running);
+    const bool busy = m_reading || m_drawing;
+    m_progress->setVisible(busy);
+    m_cancelButton->setVisible(busy);
+}
+
+void CourseWindow::updateExports()
+{
+    QString reason;
+    if (m_loader->folder().isEmpty())
+        reason = QStringLiteral("Bitte zuerst einen Ordner wählen.");
+    else if (m_reading)
+        reason = QStringLiteral("Der Ordner wird noch gelesen; speichern lässt sich erst danach.");
+    else if (m_drawing)
+        reason = QStringLiteral("Der Bericht wird noch erstellt.");
+    else if (m_model->rowCount() == 0 && m_model->results().unusable().isEmpty())
+        reason = noAnswerFilesText(m_loader->folder());
+    for (QPushButton *button : {m_csvButton, m_pdfButton}) {
+        button->setEnabled(reason.isEmpty());
+        button->setToolTip(reason);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 class ChapterChart;
@@ -27,6 +28,7 @@ class CourseWindow : public QWidget
 public:
     // With a folder, reading starts at once; without one, the trainer chooses it.
     explicit CourseWindow(const QString &folder = {}, QWidget *parent = nullptr);
+    ~CourseWindow() override;
 
     void openFolder(const QString &folder);
     void chooseFolder();
@@ -34,6 +36,7 @@ public:
     void savePdf();
 
     ClassLoader *loader() const { return m_loader; }
+    bool isDrawingReport() const { return m_drawing; }
 
 private:
     void buildTableTab();
@@ -43,9 +46,12 @@ private:
     void refreshFigures();
     void refreshUnusable();
     void showQuestion(const QModelIndex &proxyIndex);
-    void showRunning(bool running);
+    void showBusy();      // reading or drawing the report: progress and Abbrechen
+    void updateExports(); // the export buttons, and why they are off
+    void reportFinished();
     QString proposedExportName(const QString &suffix) const;
-    bool refusedAsAnswerFile(const QString &path); // and says so
+    bool refused(const QStringList &exportPaths); // and says why
+    QString savedText(const QString &paths) const;
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;
@@ -53,6 +59,13 @@ private:
     ItemTableModel *m_items;
     QSortFilterProxyModel *m_itemProxy;
     QTimer *m_figuresTimer;
+    QFutureWatcher<bool> m_report;
+    QString m_reportPath;
+    bool m_partial = false; // the last pass was cancelled: the class holds only what was read
+    // Until the pass's or the report's end has been handled here; the work itself may have
+    // ended a little earlier, with parts of the class still on their way.
+    bool m_reading = false;
+    bool m_drawing = false;
 
     QPushButton *m_chooseButton = nullptr;
     QLabel *m_folderLabel = nullptr;
