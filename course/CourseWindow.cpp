@@ -16,12 +16,15 @@
 #include "Fonts.h"
 #include "ItemRanking.h"
 #include "ItemTableModel.h"
+#include "ParticipantProxy.h"
 #include "Pictures.h"
+#include "ProgramStart.h"
 #include "QuestionCatalogue.h"
 #include "TextRules.h"
 #include "WindowGeometry.h"
 #include "WindowParts.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -79,7 +82,7 @@ QTableView *newTableView(const char *name, const QString &accessibleName)
 
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
-      m_tableProxy(new ColumnSortProxy(m_model, this)), m_items(new ItemTableModel(this)),
+      m_tableProxy(new ParticipantProxy(m_model, this)), m_items(new ItemTableModel(this)),
       m_itemProxy(new ColumnSortProxy(m_items, this)), m_figuresTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
@@ -228,11 +231,24 @@ void CourseWindow::buildTableTab()
     filterLabel->setBuddy(m_filter);
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filter, 1);
+    // Subfolders are groups (a class each, say); one of them can be shown on its own.
+    m_groupLabel = new QLabel(QStringLiteral("&Gruppe:"));
+    m_group = new QComboBox;
+    m_group->setObjectName(QStringLiteral("Group"));
+    m_group->setAccessibleName(QStringLiteral("Gruppe (Unterordner)"));
+    m_group->addItem(QStringLiteral("Alle"));
+    m_groupLabel->setBuddy(m_group);
+    filterRow->addWidget(m_groupLabel);
+    filterRow->addWidget(m_group);
+    m_groupLabel->hide();
+    m_group->hide();
     layout->addLayout(filterRow);
 
-    m_tableProxy->setFilterKeyColumn(ClassTableModel::FileColumn);
-    m_tableProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    connect(m_filter, &QLineEdit::textChanged, m_tableProxy, &QSortFilterProxyModel::setFilterFixedString);
+    const auto applyFilter = [this] {
+        m_model->setFilter({m_filter->text(), m_group->currentIndex() > 0 ? m_group->currentText() : QString()});
+    };
+    connect(m_filter, &QLineEdit::textChanged, this, applyFilter);
+    connect(m_group, &QComboBox::currentIndexChanged, this, applyFilter);
 
     m_table = newTableView("ClassTable", QStringLiteral("Ergebnisse der Teilnehmer"));
     m_table->setModel(m_tableProxy);
@@ -240,6 +256,8 @@ void CourseWindow::buildTableTab()
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_table->sortByColumn(ClassTableModel::FileColumn, Qt::AscendingOrder);
+    // Double-click or Enter on a row: the participant's own evaluation.
+    connect(m_table, &QAbstractItemView::activated, this, &CourseWindow::openParticipant);
     layout->addWidget(m_table, 1);
     page->setFocusProxy(m_table);
     m_tabs->addTab(page, QStringLiteral("&Teilnehmer"));
@@ -411,9 +429,32 @@ void CourseWindow::reportFinished()
     m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath)));
 }
 
+void CourseWindow::refreshGroups()
+{
+    QStringList groups;
+    for (const ParticipantResult &result : m_model->results().results())
+        if (const QString group = groupOf(result.file); !group.isEmpty() && !groups.contains(group))
+            groups.append(group);
+    std::sort(groups.begin(), groups.end());
+    QStringList shown;
+    for (int index = 1; index < m_group->count(); ++index)
+        shown.append(m_group->itemText(index));
+    if (groups == shown)
+        return;
+    const QString current = m_group->currentIndex() > 0 ? m_group->currentText() : QString();
+    const QSignalBlocker blocker(m_group);
+    m_group->clear();
+    m_group->addItem(QStringLiteral("Alle"));
+    m_group->addItems(groups);
+    m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
+    m_groupLabel->setVisible(!groups.isEmpty());
+    m_group->setVisible(!groups.isEmpty());
+}
+
 void CourseWindow::refreshFigures()
 {
     m_figuresTimer->stop();
+    refreshGroups();
     m_chart->setSpread(m_model->results().spread());
     m_items->setResults(m_model->results());
     m_itemProxy->invalidate(); // new figures may change which question is hardest
@@ -453,6 +494,17 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
         for (int column = 0; column < cells.size(); ++column)
             m_optionTable->setItem(letter, column, new QTableWidgetItem(cells.at(column)));
     }
+}
+
+void CourseWindow::openParticipant(const QModelIndex &proxyIndex)
+{
+    if (!proxyIndex.isValid())
+        return;
+    const ParticipantResult &result =
+        m_model->results().results()[std::size_t(m_tableProxy->mapToSource(proxyIndex).row())];
+    const QString path = QDir(m_loader->folder()).absoluteFilePath(result.file);
+    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {path}))
+        Dialogs::error(this, QStringLiteral("Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
 }
 
 void CourseWindow::showBusy()

@@ -7,6 +7,8 @@ class ChapterChart;
 class ClassLoader;
 class ClassTableModel;
 class ItemTableModel;
+class ParticipantProxy;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -38,12 +40,16 @@ public:
     ClassLoader *loader() const { return m_loader; }
     bool isDrawingReport() const { return m_drawing; }
 
+    // Opens the row's answer file in the evaluation program.
+    void openParticipant(const QModelIndex &proxyIndex);
+
 private:
     void buildTableTab();
     void buildChartTab();
     void buildItemTab();
     void buildUnusableTab();
     void refreshFigures();
+    void refreshGroups();
     void refreshUnusable();
     void showQuestion(const QModelIndex &proxyIndex);
     void showBusy();      // reading or drawing the report: progress and Abbrechen
@@ -55,7 +61,7 @@ private:
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;
-    QSortFilterProxyModel *m_tableProxy;
+    ParticipantProxy *m_tableProxy;
     ItemTableModel *m_items;
     QSortFilterProxyModel *m_itemProxy;
     QTimer *m_figuresTimer;
@@ -73,6 +79,8 @@ private:
     QPushButton *m_cancelButton = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_filter = nullptr;
+    QLabel *m_groupLabel = nullptr;
+    QComboBox *m_group = nullptr;
     QTableView *m_table = nullptr;
     ChapterChart *m_chart = nullptr;
     QTableView *m_itemTable = nullptr;
