@@ -84,7 +84,15 @@ int run(int &argc, char **argv)
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  QStringLiteral("Zusätzlich einen Bericht als PDF-Datei speichern."),
                                  QStringLiteral("Datei"));
-    parser.addOptions({csv, items, pdf});
+    const QCommandLineOption chapters(QStringLiteral("chapters"),
+                                      QStringLiteral("Zusätzlich die Kennzahlen je Kapitel als CSV-Datei speichern."),
+                                      QStringLiteral("Datei"));
+    const QCommandLineOption filter(
+        QStringLiteral("filter"),
+        QStringLiteral("Nur die Dateien auswerten, deren Name (mit Unterordner) diesen Text enthält; "
+                       "Groß- und Kleinschreibung zählen nicht."),
+        QStringLiteral("Text"));
+    parser.addOptions({csv, items, chapters, pdf, filter});
     parser.addPositionalArgument(QStringLiteral("Ordner"),
                                  QStringLiteral("Ordner mit den Antwortdateien der Klasse."));
     parser.process(*app); // ends the program for --help, --version and unknown options
@@ -114,6 +122,9 @@ int run(int &argc, char **argv)
         {items, [](const QString &path, const ClassResults &results) {
              return ClassCsv::write(path, ClassCsv::itemLines(results));
          }},
+        {chapters, [](const QString &path, const ClassResults &results) {
+             return ClassCsv::write(path, ClassCsv::chapterLines(results));
+         }},
         {pdf, [&folder](const QString &path, const ClassResults &results) {
              return writeClassReport(path, {results, folder, false, chapterChartPicture(results.spread())});
          }},
@@ -130,6 +141,7 @@ int run(int &argc, char **argv)
     }
 
     ClassResults results;
+    results.setFilter({parser.value(filter), {}});
     if (!results.readFolder(folder)) {
         printLine(QStringLiteral("QuorvelKurs: Der Ordner %1 lässt sich nicht lesen.")
                       .arg(QDir::toNativeSeparators(folder)));

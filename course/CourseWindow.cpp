@@ -17,6 +17,7 @@
 #include "ItemRanking.h"
 #include "ItemTableModel.h"
 #include "ParticipantProxy.h"
+#include "Glossary.h"
 #include "Pictures.h"
 #include "ProgramStart.h"
 #include "QuestionCatalogue.h"
@@ -289,11 +290,16 @@ void CourseWindow::buildItemTab()
     m_questionCaption->setWordWrap(true);
     m_questionCaption->setFont(Fonts::questionFont());
     detailLayout->addWidget(m_questionCaption);
-    m_optionTable = new QTableWidget(QuestionCatalogue::OptionsPerQuestion, 4);
+    m_optionTable = new QTableWidget(QuestionCatalogue::OptionsPerQuestion, 6);
     m_optionTable->setObjectName(QStringLiteral("OptionTable"));
     m_optionTable->setAccessibleName(QStringLiteral("Antworten der gewählten Frage"));
     m_optionTable->setHorizontalHeaderLabels({QStringLiteral("Antwort"), QStringLiteral("Text"),
-                                              QStringLiteral("Ankreuzen"), QStringLiteral("Richtig")});
+                                              QStringLiteral("Ankreuzen"), QStringLiteral("Angekreuzt"),
+                                              QStringLiteral("oben"), QStringLiteral("unten")});
+    const QStringList optionTerms{{}, {}, {}, QStringLiteral("Angekreuzt"), QStringLiteral("Angekreuzt oben"),
+                                  QStringLiteral("Angekreuzt unten")};
+    for (int column = 0; column < optionTerms.size(); ++column)
+        m_optionTable->horizontalHeaderItem(column)->setToolTip(Glossary::meaning(optionTerms.at(column)));
     m_optionTable->verticalHeader()->hide();
     m_optionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_optionTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -360,32 +366,37 @@ void CourseWindow::saveCsv()
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("csv")), QStringLiteral("csv"));
     if (table.isEmpty())
         return;
-    // The item analysis goes beside the table, named after it; the save dialog asked about
-    // replacing the table, this asks about replacing the item analysis.
+    // The item analysis and the chapter figures go beside the table, named after it; the save
+    // dialog asked about replacing the table, this asks about replacing the other two.
     const QFileInfo info(table);
     const QString items = info.dir().filePath(info.completeBaseName() + QStringLiteral("-Fragen.csv"));
-    if (refused({table, items}))
+    const QString chapters = info.dir().filePath(info.completeBaseName() + QStringLiteral("-Kapitel.csv"));
+    if (refused({table, items, chapters}))
         return;
-    if (QFileInfo::exists(items) &&
-        Dialogs::confirm(this,
-                         QStringLiteral("Die Datei %1 existiert bereits. Soll sie ersetzt werden?")
-                             .arg(QDir::toNativeSeparators(items)),
-                         false) != Dialogs::Answer::Yes)
-        return;
+    for (const QString &beside : {items, chapters})
+        if (QFileInfo::exists(beside) &&
+            Dialogs::confirm(this,
+                             QStringLiteral("Die Datei %1 existiert bereits. Soll sie ersetzt werden?")
+                                 .arg(QDir::toNativeSeparators(beside)),
+                             false) != Dialogs::Answer::Yes)
+            return;
     const auto noted = [this](QList<QStringList> lines) {
         if (m_partial)
             lines.prepend({coverageText(m_model->results(), true)});
         return lines;
     };
-    for (const auto &[path, lines] : {std::pair{table, noted(ClassCsv::tableLines(m_model->results()))},
-                                      std::pair{items, noted(ClassCsv::itemLines(m_model->results()))}}) {
+    const ClassResults &results = m_model->results();
+    for (const auto &[path, lines] : {std::pair{table, noted(ClassCsv::tableLines(results))},
+                                      std::pair{items, noted(ClassCsv::itemLines(results))},
+                                      std::pair{chapters, noted(ClassCsv::chapterLines(results))}}) {
         if (!ClassCsv::write(path, lines)) {
             Dialogs::error(this, unwritableText(path));
             return;
         }
     }
-    m_status->setText(
-        savedText(QStringLiteral("%1 und %2").arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items))));
+    m_status->setText(savedText(QStringLiteral("%1, %2 und %3")
+                                    .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
+                                         QDir::toNativeSeparators(chapters))));
 }
 
 void CourseWindow::savePdf()
@@ -488,11 +499,16 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
         const QStringList cells{QString(QuestionCatalogue::optionLetter(option)),
                                 QuestionCatalogue::optionCaption(question.chapter, option),
                                 QuestionCatalogue::CorrectState(question.chapter, option)
-                                    ? QStringLiteral("ja")
+                                    ? QStringLiteral("✓ ja")
                                     : QStringLiteral("nein"),
-                                ClassColumns::questions().at(ClassColumns::FirstShare + letter).shown(question)};
-        for (int column = 0; column < cells.size(); ++column)
-            m_optionTable->setItem(letter, column, new QTableWidgetItem(cells.at(column)));
+                                figureText(asFigure(question.tickedShare(letter)), 0, QStringLiteral(" %")),
+                                figureText(asFigure(question.tickedAboveShare(letter)), 0, QStringLiteral(" %")),
+                                figureText(asFigure(question.tickedBelowShare(letter)), 0, QStringLiteral(" %"))};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            item->setToolTip(m_optionTable->horizontalHeaderItem(column)->toolTip());
+            m_optionTable->setItem(letter, column, item);
+        }
     }
 }
 

@@ -35,3 +35,8 @@ QString figureText(std::optional<double> value, int decimals, const QString &uni
 {
     return value ? germanDecimal(value, decimals) + unit : QStringLiteral("–");
 }
+
+std::optional<double> asFigure(std::optional<int> value)
+{
+    return value ? std::optional<double>(*value) : std::nullopt;
+}

@@ -219,13 +219,15 @@ private Q_SLOTS:
         auto *options = m_window->findChild<QTableWidget *>(QStringLiteral("OptionTable"));
         QCOMPARE(caption->text(),
                  QStringLiteral("Kapitel 5: Projektabschluss\n1. Was geschieht bei der Abnahme im Projekt?"));
-        const QStringList expectedKey{"ja", "ja", "ja", "nein"};
-        const QStringList expectedShare{"0 %", "0 %", "0 %", "100 %"};
+        // bernd ticked nothing; one participant makes no groups.
+        const QStringList expectedKey{"✓ ja", "✓ ja", "✓ ja", "nein"};
         for (int letter = 0; letter < 4; ++letter) {
             QCOMPARE(options->item(letter, 0)->text(), QString(QChar(u'a' + letter)));
             QCOMPARE(options->item(letter, 2)->text(), expectedKey.at(letter));
-            QCOMPARE(options->item(letter, 3)->text(), expectedShare.at(letter));
+            QCOMPARE(options->item(letter, 3)->text(), QStringLiteral("0 %"));
+            QCOMPARE(options->item(letter, 4)->text(), QStringLiteral("–"));
         }
+        QVERIFY(options->item(0, 4)->toolTip().contains(QStringLiteral("oberen Gruppe")));
     }
 
     void newAndReplacedFilesAppearWithoutARestart()
@@ -261,7 +263,7 @@ private Q_SLOTS:
             "Datei;Kapitel 1;Kapitel 2;Kapitel 3;Kapitel 4;Kapitel 5;Kapitel 6;Bearbeitet;Gesamt\r\n"));
         QVERIFY(bytes.contains("\r\nanna.dat;;;;;;100;1;100\r\n"));
         QVERIFY(TestFiles::readBytes(m_dir.filePath(QStringLiteral("Kurs-Fragen.csv")))
-                    .contains("\r\n6;1;a;ja;4;3;75\r\n"));
+                    .contains("\r\n6;1;a;ja;4;3;75;"));
     }
 
     void aFailedOrRefusedExportIsReported_data()
