@@ -1,5 +1,6 @@
 #include "ClassTableModel.h"
 
+#include "ColourContrast.h"
 #include "QuestionCatalogue.h"
 
 #include <QColor>
@@ -140,6 +141,10 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (isPercent && !empty)
             return shadeFor(value);
+        return {};
+    case Qt::ForegroundRole:
+        if (isPercent && !empty)
+            return ColourContrast::textColourOn(shadeFor(value));
         return {};
     case Qt::AccessibleTextRole:
         if (empty)
