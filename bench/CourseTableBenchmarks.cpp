@@ -2,6 +2,7 @@
 
 #include "ClassReading.h"
 #include "ClassTableModel.h"
+#include "ColumnModel.h"
 #include "EventWait.h"
 #include "MonotonicClock.h"
 #include "PaintProbe.h"
@@ -9,7 +10,6 @@
 #include "TableRow.h"
 
 #include <QHeaderView>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 
 #include <random>
@@ -41,11 +41,9 @@ void runCourseTableBenchmarks(int runs)
 {
     const std::vector<ClassBatch> parts = scoredParts();
     const Samples lastPart = Samples::collect(runs, [&] {
-        // The table as the course window sets it up: sorted by file through a proxy.
+        // The table as the course window sets it up: sorted by file through its proxy.
         ClassTableModel model;
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&model);
-        proxy.setSortRole(ClassTableModel::SortRole);
+        ColumnSortProxy proxy(&model);
         QTableView view;
         view.setObjectName(QStringLiteral("CourseTableBench"));
         view.setModel(&proxy);

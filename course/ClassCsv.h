@@ -8,12 +8,12 @@ class ClassResults;
 // The two CSV exports of a class, as lines of fields (header first).
 namespace ClassCsv {
 
-// One line per usable file, sorted by file: Datei, the six chapter percentages (empty where
-// not confirmed), Bearbeitet, Gesamt.
+// The columns of ClassColumns::participants(), one line per usable file in the order of
+// their names (FileNameOrder.h). Names a spreadsheet would take for a formula are kept
+// text (CsvText::asText).
 QList<QStringList> tableLines(const ClassResults &results);
 
-// One line per option of every question: Kapitel, Frage, Antwort, Ankreuzen, Teilnehmer,
-// Richtig, Anteil.
+// The columns of ClassColumns::options(), one line per option of every question.
 QList<QStringList> itemLines(const ClassResults &results);
 
 // Saves the file as answer files are saved (FileSaving::save): a failed export leaves the

@@ -3,8 +3,9 @@
 #include "FileSaving.h"
 #include "Branding.h"
 #include "ChapterChart.h"
-#include "ClassCsv.h"
+#include "ClassColumns.h"
 #include "ClassResults.h"
+#include "FileNameOrder.h"
 #include "ItemRanking.h"
 #include "QuestionCatalogue.h"
 
@@ -23,8 +24,34 @@ struct TableSection {
     QString heading;
     QStringList header;
     QList<QStringList> rows;
-    QList<int> widths; // relative column widths
+    QList<int> widths;        // relative column widths
+    QList<bool> leftAligned;  // names to the left, figures to the right
 };
+
+template <typename Row>
+TableSection sectionOf(const QString &heading, const ExportColumns<Row> &columns)
+{
+    TableSection section;
+    section.heading = heading;
+    section.header = columnTitles(columns);
+    for (const ExportColumn<Row> &column : columns) {
+        section.widths.append(column.width);
+        section.leftAligned.append(column.kind == ColumnKind::Text);
+    }
+    return section;
+}
+
+// A row as the window shows it, "–" in the cells that hold nothing.
+template <typename Row>
+void addRow(TableSection &section, const ExportColumns<Row> &columns, const Row &row)
+{
+    QStringList cells;
+    for (const ExportColumn<Row> &column : columns) {
+        const QString shown = column.shown(row);
+        cells.append(shown.isEmpty() ? QStringLiteral("–") : shown);
+    }
+    section.rows.append(cells);
+}
 
 class ReportPainter
 {
@@ -45,10 +72,10 @@ public:
         const qsizetype pages = qMax<qsizetype>(1, (section.rows.size() + rowsPerPage() - 1) / rowsPerPage());
         for (qsizetype page = 0; page < pages; ++page) {
             int y = startPage(section.heading);
-            y = tableRow(y, section.header, section.widths, true);
+            y = tableRow(y, section, section.header, true);
             const qsizetype first = page * rowsPerPage();
             for (qsizetype row = first; row < qMin(section.rows.size(), first + rowsPerPage()); ++row)
-                y = tableRow(y, section.rows.at(row), section.widths, false);
+                y = tableRow(y, section, section.rows.at(row), false);
         }
     }
 
@@ -86,18 +113,18 @@ private:
 
     int lineHeight() const { return Resolution / 5; } // 5 lines an inch
 
-    int tableRow(int y, const QStringList &fields, const QList<int> &widths, bool bold)
+    int tableRow(int y, const TableSection &section, const QStringList &fields, bool bold)
     {
         QFont font(QStringLiteral("Arial"), 8, bold ? QFont::Bold : QFont::Normal);
         m_painter.setFont(font);
         int units = 0;
-        for (int width : widths)
+        for (int width : section.widths)
             units += width;
         int x = 0;
         for (qsizetype column = 0; column < fields.size(); ++column) {
-            const int width = m_area.width() * widths.at(column) / units;
+            const int width = m_area.width() * section.widths.at(column) / units;
             const QRect cell(x, y, width - 8, lineHeight());
-            const Qt::Alignment alignment = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+            const Qt::Alignment alignment = section.leftAligned.at(column) ? Qt::AlignLeft : Qt::AlignRight;
             const QString text =
                 m_painter.fontMetrics().elidedText(fields.at(column), Qt::ElideMiddle, cell.width());
             m_painter.drawText(cell, alignment | Qt::AlignVCenter, text);
@@ -117,51 +144,31 @@ private:
 
 TableSection participantSection(const ClassResults &results, const QString &folder)
 {
-    QList<QStringList> lines = ClassCsv::tableLines(results);
-    TableSection section;
-    section.heading = QStringLiteral("Teilnehmer in %1").arg(QDir::toNativeSeparators(folder));
-    section.header = lines.takeFirst();
-    for (QStringList &line : lines)
-        for (qsizetype column = 1; column < line.size(); ++column)
-            if (line[column].isEmpty())
-                line[column] = QStringLiteral("–");
-    section.rows = lines;
-    section.widths = {8, 2, 2, 2, 2, 2, 2, 3, 2};
+    const auto &columns = ClassColumns::participants();
+    TableSection section =
+        sectionOf(QStringLiteral("Teilnehmer in %1").arg(QDir::toNativeSeparators(folder)), columns);
+    for (const ParticipantResult *result : participantsByFile(results))
+        addRow(section, columns, *result);
     return section;
 }
 
 TableSection itemSection(const ClassResults &results)
 {
-    TableSection section;
-    section.heading = QStringLiteral("Fragenanalyse (schwerste Fragen zuerst)");
-    section.header = {QStringLiteral("Frage"),
-                      QStringLiteral("Teilnehmer"),
-                      QStringLiteral("Lösungsquote"),
-                      QStringLiteral("Trennschärfe"),
-                      QStringLiteral("a"),
-                      QStringLiteral("b"),
-                      QStringLiteral("c"),
-                      QStringLiteral("d")};
-    for (const QuestionStatistics &question : questionsHardestFirst(results)) {
-        QStringList row{QStringLiteral("Kapitel %1, Frage %2").arg(question.chapter).arg(question.question),
-                        QString::number(question.participants), facilityText(question),
-                        discriminationText(question)};
-        for (int letter = 0; letter < 4; ++letter)
-            row.append(shareText(question, letter));
-        section.rows.append(row);
-    }
-    section.widths = {5, 3, 3, 3, 2, 2, 2, 2};
+    const auto &columns = ClassColumns::questions();
+    TableSection section = sectionOf(QStringLiteral("Fragenanalyse (schwerste Fragen zuerst)"), columns);
+    for (const QuestionStatistics &question : questionsHardestFirst(results))
+        addRow(section, columns, question);
     return section;
 }
 
 TableSection unusableSection(const ClassResults &results)
 {
-    TableSection section;
-    section.heading = QStringLiteral("Nicht auswertbare Dateien");
-    section.header = {QStringLiteral("Datei"), QStringLiteral("Grund")};
-    for (auto it = results.unusable().cbegin(); it != results.unusable().cend(); ++it)
-        section.rows.append({it.key(), it.value()});
-    section.widths = {3, 1};
+    const auto &columns = ClassColumns::unusable();
+    TableSection section = sectionOf(QStringLiteral("Nicht auswertbare Dateien"), columns);
+    QStringList files = results.unusable().keys();
+    std::sort(files.begin(), files.end(), fileNameLess);
+    for (const QString &file : files)
+        addRow(section, columns, UnusableFile{file, results.unusable().value(file)});
     return section;
 }
 

@@ -1,32 +1,8 @@
 #include "ClassTableModel.h"
 
-#include "ColourContrast.h"
-#include "QuestionCatalogue.h"
-
-#include <QColor>
-
-namespace {
-
-// From red at 0 % through yellow to green at 100 %, light enough for black text.
-QColor shadeFor(int percent)
-{
-    return QColor::fromHsv(percent * 120 / 100, 90, 255);
-}
-
-} // namespace
+#include "ClassColumns.h"
 
 ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent) {}
-
-QString ClassTableModel::columnTitle(int column)
-{
-    if (column == FileColumn)
-        return QStringLiteral("Datei");
-    if (column == ConfirmedColumn)
-        return QStringLiteral("Bearbeitet");
-    if (column == TotalColumn)
-        return QStringLiteral("Gesamt");
-    return QStringLiteral("Kapitel %1").arg(column);
-}
 
 void ClassTableModel::applyBatch(ClassBatch &&batch)
 {
@@ -43,7 +19,7 @@ void ClassTableModel::applyBatch(ClassBatch &&batch)
             continue;
         }
         m_results.replace(row, std::move(result));
-        Q_EMIT dataChanged(index(int(row), 0), index(int(row), ColumnCount - 1));
+        Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
     }
     if (!added.empty()) {
         const int first = rowCount();
@@ -95,16 +71,7 @@ int ClassTableModel::rowCount(const QModelIndex &parent) const
 
 int ClassTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-int ClassTableModel::valueAt(const ParticipantResult &result, int column) const
-{
-    if (column == ConfirmedColumn)
-        return result.confirmedCount;
-    if (column == TotalColumn)
-        return result.total;
-    return result.chapterPercent(column);
+    return parent.isValid() ? 0 : int(ClassColumns::participants().size());
 }
 
 QVariant ClassTableModel::data(const QModelIndex &index, int role) const
@@ -112,57 +79,14 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const ParticipantResult &result = m_results.results()[std::size_t(index.row())];
-    const int column = index.column();
-    if (column == FileColumn) {
-        switch (role) {
-        case Qt::DisplayRole:
-        case SortRole:
-        case Qt::ToolTipRole:
-            return result.file;
-        case Qt::AccessibleTextRole:
-            return QStringLiteral("Datei %1").arg(result.file);
-        default:
-            return {};
-        }
-    }
-
-    const int value = valueAt(result, column);
-    const bool isPercent = column != ConfirmedColumn;
-    const bool empty = value == ParticipantResult::NotConfirmed;
-    switch (role) {
-    case Qt::DisplayRole:
-        if (empty)
-            return QString();
-        return isPercent ? QStringLiteral("%1 %").arg(value) : QString::number(value);
-    case SortRole:
-        return value;
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-        if (isPercent && !empty)
-            return shadeFor(value);
-        return {};
-    case Qt::ForegroundRole:
-        if (isPercent && !empty)
-            return ColourContrast::textColourOn(shadeFor(value));
-        return {};
-    case Qt::AccessibleTextRole:
-        if (empty)
-            return QStringLiteral("%1: nicht bearbeitet").arg(columnTitle(column));
-        return isPercent ? QStringLiteral("%1: %2 Prozent").arg(columnTitle(column)).arg(value)
-                         : QStringLiteral("%1: %2 Kapitel").arg(columnTitle(column)).arg(value);
-    default:
-        return {};
-    }
+    if (role == Qt::ToolTipRole && index.column() == FileColumn)
+        return result.file; // long paths are cut short on screen
+    return ColumnModel::data(ClassColumns::participants()[std::size_t(index.column())], result, role);
 }
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return columnTitle(section);
-    if (role == Qt::ToolTipRole && section >= FirstChapterColumn && section < ConfirmedColumn)
-        return QuestionCatalogue::chapterTitle(section);
-    return {};
+    return ColumnModel::headerData(ClassColumns::participants(), section, role);
 }

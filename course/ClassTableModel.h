@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ClassResults.h"
+#include "ColumnModel.h"
 
 #include <QAbstractTableModel>
 
-// The class table: one row per usable answer file, with its path, the six chapter
-// percentages, the number of confirmed chapters and the total. Owns the class's results;
+// The class table: one row per usable answer file, its columns those of the exports
+// (ClassColumns::participants()). Owns the class's results;
 // every change goes through applyBatch() so the rows, the chart's and the item
 // analysis's figures never disagree.
 class ClassTableModel : public QAbstractTableModel
@@ -13,14 +14,8 @@ class ClassTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column {
-        FileColumn = 0,
-        FirstChapterColumn = 1,
-        ConfirmedColumn = 7,
-        TotalColumn = 8,
-        ColumnCount = 9
-    };
-    static constexpr int SortRole = Qt::UserRole;
+    static constexpr int FileColumn = 0;
+    static constexpr int SortRole = ColumnModel::SortRole;
 
     explicit ClassTableModel(QObject *parent = nullptr);
 
@@ -34,8 +29,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    static QString columnTitle(int column); // as in the CSV header
-
 Q_SIGNALS:
     // The chart's and item analysis's figures or the unusable files changed.
     void figuresChanged();
@@ -43,7 +36,6 @@ Q_SIGNALS:
 
 private:
     void removeRow(qsizetype row);
-    int valueAt(const ParticipantResult &result, int column) const; // -1 where empty
 
     ClassResults m_results;
 };

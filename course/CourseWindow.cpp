@@ -2,11 +2,13 @@
 
 #include "Branding.h"
 #include "ChapterChart.h"
+#include "ClassColumns.h"
 #include "ClassCsv.h"
 #include "ClassLoader.h"
 #include "ClassReading.h"
 #include "ClassReport.h"
 #include "ClassTableModel.h"
+#include "ColumnModel.h"
 #include "Dialogs.h"
 #include "FocusScrollArea.h"
 #include "Fonts.h"
@@ -70,21 +72,12 @@ QTableView *newTableView(const char *name, const QString &accessibleName)
     return view;
 }
 
-QSortFilterProxyModel *newProxy(QAbstractItemModel *source, int sortRole, QObject *parent)
-{
-    auto *proxy = new QSortFilterProxyModel(parent);
-    proxy->setSourceModel(source);
-    proxy->setSortRole(sortRole);
-    proxy->setSortLocaleAware(false);
-    return proxy;
-}
-
 } // namespace
 
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
-      m_tableProxy(newProxy(m_model, ClassTableModel::SortRole, this)), m_items(new ItemTableModel(this)),
-      m_itemProxy(newProxy(m_items, ItemTableModel::SortRole, this)), m_figuresTimer(new QTimer(this))
+      m_tableProxy(new ColumnSortProxy(m_model, this)), m_items(new ItemTableModel(this)),
+      m_itemProxy(new ColumnSortProxy(m_items, this)), m_figuresTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
@@ -214,7 +207,7 @@ void CourseWindow::buildTableTab()
     m_table = newTableView("ClassTable", QStringLiteral("Ergebnisse der Teilnehmer"));
     m_table->setModel(m_tableProxy);
     m_table->horizontalHeader()->setSectionResizeMode(ClassTableModel::FileColumn, QHeaderView::Stretch);
-    for (int column = 1; column < ClassTableModel::ColumnCount; ++column)
+    for (int column = 1; column < m_model->columnCount(); ++column)
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_table->sortByColumn(ClassTableModel::FileColumn, Qt::AscendingOrder);
     layout->addWidget(m_table, 1);
@@ -237,7 +230,7 @@ void CourseWindow::buildItemTab()
     m_itemTable->setModel(m_itemProxy);
     m_itemTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_itemTable->horizontalHeader()->setStretchLastSection(true);
-    m_itemTable->sortByColumn(ItemTableModel::FacilityColumn, Qt::AscendingOrder); // hardest first
+    m_itemTable->sortByColumn(ClassColumns::Facility, Qt::AscendingOrder); // hardest first
     splitter->addWidget(m_itemTable);
 
     auto *detail = new QWidget;
@@ -381,7 +374,7 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
                                 QuestionCatalogue::CorrectState(question.chapter, option)
                                     ? QStringLiteral("ja")
                                     : QStringLiteral("nein"),
-                                shareText(question, letter)};
+                                ClassColumns::questions().at(ClassColumns::FirstShare + letter).shown(question)};
         for (int column = 0; column < cells.size(); ++column)
             m_optionTable->setItem(letter, column, new QTableWidgetItem(cells.at(column)));
     }

@@ -23,20 +23,12 @@ std::vector<QuestionStatistics> questionsHardestFirst(const ClassResults &result
     return questions;
 }
 
-QString facilityText(const QuestionStatistics &statistics)
+QString germanDecimal(std::optional<double> value, int decimals)
 {
-    const auto facility = statistics.facility();
-    return facility ? QLocale().toString(*facility, 'f', 1) + QStringLiteral(" %") : QStringLiteral("–");
+    return value ? QLocale(QLocale::German).toString(*value, 'f', decimals) : QString();
 }
 
-QString discriminationText(const QuestionStatistics &statistics)
+QString figureText(std::optional<double> value, int decimals, const QString &unit)
 {
-    return statistics.discrimination ? QLocale().toString(*statistics.discrimination, 'f', 2)
-                                     : QStringLiteral("–");
-}
-
-QString shareText(const QuestionStatistics &statistics, int letterIndex)
-{
-    const auto share = statistics.share(letterIndex);
-    return share ? QString::number(*share) + QStringLiteral(" %") : QStringLiteral("–");
+    return value ? germanDecimal(value, decimals) + unit : QStringLiteral("–");
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class ClassResults;
@@ -12,7 +13,7 @@ class ClassResults;
 // nobody answered last, ties in chapter and question order.
 std::vector<QuestionStatistics> questionsHardestFirst(const ClassResults &results);
 
-// German figures as the window and the report show them: "62,5 %", "0,42", "–" for none.
-QString facilityText(const QuestionStatistics &statistics);
-QString discriminationText(const QuestionStatistics &statistics);
-QString shareText(const QuestionStatistics &statistics, int letterIndex);
+// German figures with a decimal comma ("0,42"); empty for none, as the CSV writes them.
+QString germanDecimal(std::optional<double> value, int decimals);
+// As the window and the report show them: with their unit ("62,5 %"), "–" for none.
+QString figureText(std::optional<double> value, int decimals, const QString &unit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnModel.h"
 #include "ItemAnalysis.h"
 
 #include <QAbstractTableModel>
@@ -8,15 +9,15 @@
 
 class ClassResults;
 
-// The item analysis: one row per question of the six chapters, in chapter order; the
-// window's proxy puts the hardest first.
+// The item analysis: one row per question of the six chapters, in chapter order, its
+// columns those of the report (ClassColumns::questions()); the window's proxy puts the
+// hardest first.
 class ItemTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { QuestionColumn, ParticipantsColumn, FacilityColumn, DiscriminationColumn, ColumnCount };
-    static constexpr int SortRole = Qt::UserRole;
+    static constexpr int SortRole = ColumnModel::SortRole;
 
     explicit ItemTableModel(QObject *parent = nullptr);
 

@@ -13,6 +13,12 @@ QString field(const QString &text)
     return u'"' + quoted + u'"';
 }
 
+QString asText(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+}
+
 QByteArray line(const QStringList &fields)
 {
     QString text;

@@ -1,6 +1,6 @@
 #include "QuestionCatalogue.h"
 
-#include "CatalogueData.h"
+#include "CompiledCatalogue.h"
 
 #include <QtGlobal>
 
@@ -12,19 +12,19 @@ struct ChapterTexts {
     const char16_t *title;
     const char16_t *longTitle; // used in window captions and report headings
     const char16_t *chartLabel;
-    int questionCount;
-    int firstQuestion; // index into CatalogueQuestions
-    int firstSlot;
 };
 
 constexpr std::array<ChapterTexts, QuestionCatalogue::ChapterCount> Chapters{{
-    {u"Über- und Einblick", u"Über- und Einblick", u"Über- und Einblick", 10, 0, 41},
-    {u"Projektstart", u"Projektstart", u"Start", 37, 10, 81},
-    {u"Projektplanung", u"Projektplanung", u"Planung", 13, 47, 229},
-    {u"Projektsteuerung", u"Projektsteuerung", u"Steuerung", 20, 60, 281},
-    {u"Projektabschluss", u"Projektabschluss", u"Abschluss", 5, 80, 361},
-    {u"PM-SW-Werkzeuge", u"PM-Software-Werkzeuge", u"PM-SW-Werkzeuge", 2, 85, 381},
+    {u"Über- und Einblick", u"Über- und Einblick", u"Über- und Einblick"},
+    {u"Projektstart", u"Projektstart", u"Start"},
+    {u"Projektplanung", u"Projektplanung", u"Planung"},
+    {u"Projektsteuerung", u"Projektsteuerung", u"Steuerung"},
+    {u"Projektabschluss", u"Projektabschluss", u"Abschluss"},
+    {u"PM-SW-Werkzeuge", u"PM-Software-Werkzeuge", u"PM-SW-Werkzeuge"},
 }};
+static_assert(ChapterQuestionCounts.size() == Chapters.size());
+static_assert(TotalQuestionCount * QuestionCatalogue::OptionsPerQuestion == TAnswerRecord::SlotCount,
+              "every option has its slot in the answer record");
 
 const ChapterTexts &chapterTexts(int chapter)
 {
@@ -32,10 +32,20 @@ const ChapterTexts &chapterTexts(int chapter)
     return Chapters[std::size_t(chapter - 1)];
 }
 
+// Questions of the chapters before this one: chapters follow each other in the catalogue
+// and in the answer record alike.
+int questionsBefore(int chapter)
+{
+    int count = 0;
+    for (int c = 1; c < chapter; ++c)
+        count += ChapterQuestionCounts[std::size_t(c - 1)];
+    return count;
+}
+
 const QuestionText &question(int chapter, int question)
 {
-    Q_ASSERT(question >= 1 && question <= chapterTexts(chapter).questionCount);
-    return CatalogueQuestions[std::size_t(chapterTexts(chapter).firstQuestion + question - 1)];
+    Q_ASSERT(question >= 1 && question <= QuestionCatalogue::questionCount(chapter));
+    return CatalogueQuestions[std::size_t(questionsBefore(chapter) + question - 1)];
 }
 
 } // namespace
@@ -66,7 +76,8 @@ QString QuestionCatalogue::reportHeading(int chapter)
 
 int QuestionCatalogue::questionCount(int chapter)
 {
-    return chapterTexts(chapter).questionCount;
+    Q_ASSERT(chapter >= 1 && chapter <= ChapterCount);
+    return ChapterQuestionCounts[std::size_t(chapter - 1)];
 }
 
 int QuestionCatalogue::optionCount(int chapter)
@@ -76,7 +87,8 @@ int QuestionCatalogue::optionCount(int chapter)
 
 int QuestionCatalogue::firstSlot(int chapter)
 {
-    return chapterTexts(chapter).firstSlot;
+    Q_ASSERT(chapter >= 1 && chapter <= ChapterCount);
+    return int(TAnswerRecord::FirstSlot) + OptionsPerQuestion * questionsBefore(chapter);
 }
 
 QString QuestionCatalogue::quizCaption(int chapter, int q)
@@ -94,6 +106,12 @@ QString QuestionCatalogue::optionCaption(int chapter, int option)
 {
     return QString::fromUtf8(
         question(chapter, optionQuestion(option)).options[std::size_t(optionLetterIndex(option))]);
+}
+
+QString QuestionCatalogue::optionExplanation(int chapter, int option)
+{
+    return QString::fromUtf8(
+        question(chapter, optionQuestion(option)).explanations[std::size_t(optionLetterIndex(option))]);
 }
 
 const std::array<bool, TAnswerRecord::SlotCount> &QuestionCatalogue::correctStatesBySlot()

@@ -34,6 +34,9 @@ public:
     static QChar optionLetter(int option) { return QChar(u'a' + optionLetterIndex(option)); }
 
     static QString optionCaption(int chapter, int option);
+    // Why the option is to be ticked or not, beginning with its verdict ("Trifft zu: ",
+    // "Trifft nicht zu: "); empty while the catalogue file holds only the verdict.
+    static QString optionExplanation(int chapter, int option);
     static int optionSlot(int chapter, int option) { return firstSlot(chapter) + option - 1; }
     static bool CorrectState(int chapter, int option);
     // Every option's CorrectState at once, by slot - 41, for loops over whole records.

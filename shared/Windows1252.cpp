@@ -1,6 +1,7 @@
 #include "Windows1252.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr std::array<char16_t, 32> HighControlRange{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char encode(char16_t unit)
+std::optional<char> encode(char16_t unit)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return char(unit);
@@ -19,16 +20,21 @@ char encode(char16_t unit)
         if (HighControlRange[i] != 0 && HighControlRange[i] == unit)
             return char(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
+
+bool fitsWindows1252(QChar character)
+{
+    return encode(character.unicode()).has_value();
+}
 
 QByteArray toWindows1252(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text)
-        bytes.append(encode(c.unicode()));
+        bytes.append(encode(c.unicode()).value_or('?'));
     return bytes;
 }

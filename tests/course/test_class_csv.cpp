@@ -41,6 +41,27 @@ private Q_SLOTS:
         QCOMPARE(CsvText::field(text), field);
     }
 
+    // Names a spreadsheet would run as a formula stay text; figures, even negative ones, and
+    // names with such a character further in stay as they are.
+    void formulaLikeTextIsKeptText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::addRow("equals") << "=HYPERLINK(\"x\").dat" << "'=HYPERLINK(\"x\").dat";
+        QTest::addRow("plus") << "+49 anna.dat" << "'+49 anna.dat";
+        QTest::addRow("minus") << "-1+1.dat" << "'-1+1.dat";
+        QTest::addRow("at") << "@SUMME(A1).dat" << "'@SUMME(A1).dat";
+        QTest::addRow("inside") << "a=b+c.dat" << "a=b+c.dat";
+        QTest::addRow("empty") << "" << "";
+    }
+
+    void formulaLikeTextIsKeptText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(CsvText::asText(text), field);
+    }
+
     void documentBytes()
     {
         const QByteArray bytes = CsvText::document(
@@ -70,6 +91,20 @@ private Q_SLOTS:
         };
         QCOMPARE(lines, expected);
         QVERIFY(CsvText::document(lines).contains("\r\n\"sub/a;b.dat\";;;;;;;0;\r\n"));
+    }
+
+    // File names in German order; a name beginning like a formula is written as text.
+    void tableLinesSortNamesAsGermanReadersDo()
+    {
+        ClassResults results;
+        for (const char *name : {"Zora.dat", "teil10.dat", "Öl.dat", "anna.dat", "teil2.dat", "Otto.dat",
+                                 "=1+1.dat", "Bernd.dat"})
+            results.append(scoreParticipant(QString::fromUtf8(name), chapter6With({})));
+        QStringList files;
+        for (const QStringList &line : ClassCsv::tableLines(results).mid(1))
+            files.append(line.first());
+        QCOMPARE(files, (QStringList{"'=1+1.dat", "anna.dat", "Bernd.dat", "Öl.dat", "Otto.dat", "teil2.dat",
+                                     "teil10.dat", "Zora.dat"}));
     }
 
     void itemLines()

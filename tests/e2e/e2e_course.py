@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 # Letters to tick per question, chapter by chapter.
 KEY = [
@@ -68,6 +69,13 @@ def expected_items(records):
                 lines.append([str(chapter + 1), str(question + 1), letter, "ja" if letter in letters else "nein",
                               str(len(takers)), str(count), share])
     return lines
+
+
+def german_order(name):
+    """The order German readers expect, as far as this script's names need it: letters
+    before their case and accents (Ö beside O), then the name itself for a fixed order."""
+    letters = "".join(c for c in unicodedata.normalize("NFD", name.casefold()) if not unicodedata.combining(c))
+    return (letters, name)
 
 
 def fail(message):
@@ -135,7 +143,7 @@ def check(program, work):
     if result.returncode != 0:
         fail("exit status %d: %s" % (result.returncode, result.stderr.decode()))
 
-    rows = [expected_row(name, record) for name, record in sorted(good.items())]
+    rows = [expected_row(name, good[name]) for name in sorted(good, key=german_order)]
     header = ["Datei"] + ["Kapitel %d" % c for c in range(1, 7)] + ["Bearbeitet", "Gesamt"]
     with open(table, "rb") as f:
         actual = f.read()

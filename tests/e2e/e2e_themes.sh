@@ -58,7 +58,7 @@ for name, ticked in ticks.items():
 PY
 e2e_run "$course" "$e2e_workdir/class"
 e2e_wait_window '^Quorvel Kursauswertung$' >/dev/null
-painted "Quorvel Kursauswertung" "table cell=Kapitel 6: 0 Prozent" "table cell=Kapitel 6: 12 Prozent" \
-    "table cell=Kapitel 6: 37 Prozent" "table cell=Kapitel 6: 100 Prozent" "label=Gewählter Ordner" \
+painted "Quorvel Kursauswertung" "table cell=Kapitel 6: 0 %" "table cell=Kapitel 6: 12 %" \
+    "table cell=Kapitel 6: 37 %" "table cell=Kapitel 6: 100 %" "label=Gewählter Ordner" \
     "label=Stand" "push button=Ordner wählen"
 echo "PASS: the chapter window and the course overview read well on a dark desktop"

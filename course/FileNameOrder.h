@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class ClassResults;
+struct ParticipantResult;
+
+// File names in the order German readers expect: umlauts beside their vowel (Ö beside O),
+// capitals beside small letters, numbers by their value ("teil2" before "teil10").
+bool fileNameLess(const QString &left, const QString &right);
+
+// The class's usable files in that order.
+std::vector<const ParticipantResult *> participantsByFile(const ClassResults &results);
