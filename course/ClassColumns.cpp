@@ -1,7 +1,11 @@
 #include "ClassColumns.h"
 
 #include "ItemRanking.h"
+#include "ChapterFigures.h"
+#include "ClassResults.h"
+#include "Glossary.h"
 #include "QuestionCatalogue.h"
+#include "TextRules.h"
 
 namespace ClassColumns {
 
@@ -51,6 +55,11 @@ questionFigure(const QString &title, int width, const QString &toolTip,
             toolTip};
 }
 
+QString wholeText(std::optional<int> value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
 QString yesNo(bool yes)
 {
     return yes ? QStringLiteral("ja") : QStringLiteral("nein");
@@ -90,21 +99,35 @@ const ExportColumns<QuestionStatistics> &questions()
             QStringLiteral("Teilnehmer"), 3, ColumnKind::Figure,
             [](const QuestionStatistics &row) { return QString::number(row.participants); }));
         made.back().sortKey = [](const QuestionStatistics &row) { return QVariant(row.participants); };
-        made.push_back(questionFigure(QStringLiteral("Lösungsquote"), 3, {},
+        made.push_back(questionFigure(QStringLiteral("Lösungsquote"), 3, Glossary::meaning(QStringLiteral("Lösungsquote")),
                                       [](const QuestionStatistics &row) { return row.facility(); }, 1,
                                       QStringLiteral(" %")));
-        made.push_back(questionFigure(QStringLiteral("Trennschärfe"), 3, {},
+        made.push_back(questionFigure(QStringLiteral("Ganz richtig"), 3, Glossary::meaning(QStringLiteral("Ganz richtig")),
+                                      [](const QuestionStatistics &row) { return asFigure(row.fullyRightShare()); },
+                                      0, QStringLiteral(" %")));
+        made.push_back(questionFigure(QStringLiteral("Trennschärfe"), 3, Glossary::meaning(QStringLiteral("Trennschärfe")),
                                       [](const QuestionStatistics &row) { return row.discrimination; }, 2, {}));
+        made.push_back(plainColumn<QuestionStatistics>(QStringLiteral("Hinweis"), 5, ColumnKind::Text,
+                                                       [](const QuestionStatistics &row) { return row.hint(); }));
+        made.back().toolTip = Glossary::meaning(QStringLiteral("Hinweis"));
+        // Empty hints sort last, so a click on the header puts the flagged questions first.
+        made.back().sortKey = [](const QuestionStatistics &row) {
+            return row.hint().isEmpty() ? QVariant() : QVariant(row.hint());
+        };
         for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
             const QString name(QChar(u'a' + letter));
-            made.push_back(questionFigure(
-                name, 2,
-                QStringLiteral("Anteil der Teilnehmer, die Antwort %1 richtig beantwortet haben").arg(name),
-                [letter](const QuestionStatistics &row) -> std::optional<double> {
-                    const std::optional<int> share = row.share(letter);
-                    return share ? std::optional<double>(*share) : std::nullopt;
-                },
-                0, QStringLiteral(" %")));
+            ExportColumn<QuestionStatistics> column = questionFigure(
+                name, 2, Glossary::meaning(QStringLiteral("Angekreuzt")),
+                [letter](const QuestionStatistics &row) { return asFigure(row.tickedShare(letter)); }, 0,
+                QStringLiteral(" %"));
+            // The options to tick are marked, so a wrong option ticked often stands out.
+            column.shown = [letter, plain = column.shown](const QuestionStatistics &row) {
+                const int option = QuestionCatalogue::optionNumber(row.question, letter);
+                return row.chapter > 0 && QuestionCatalogue::CorrectState(row.chapter, option)
+                           ? QStringLiteral("✓ ") + plain(row)
+                           : plain(row);
+            };
+            made.push_back(column);
         }
         return made;
     }();
@@ -140,9 +163,77 @@ const ExportColumns<OptionRow> &options()
                                        const std::optional<int> share = row.question.share(row.letterIndex);
                                        return share ? QString::number(*share) : QString();
                                    }),
+            plainColumn<OptionRow>(QStringLiteral("Angekreuzt"), 2, ColumnKind::Figure,
+                                   [](const OptionRow &row) { return wholeText(row.question.tickedShare(row.letterIndex)); }),
+            plainColumn<OptionRow>(QStringLiteral("Angekreuzt oben"), 2, ColumnKind::Figure,
+                                   [](const OptionRow &row) {
+                                       return wholeText(row.question.tickedAboveShare(row.letterIndex));
+                                   }),
+            plainColumn<OptionRow>(QStringLiteral("Angekreuzt unten"), 2, ColumnKind::Figure,
+                                   [](const OptionRow &row) {
+                                       return wholeText(row.question.tickedBelowShare(row.letterIndex));
+                                   }),
+            plainColumn<OptionRow>(QStringLiteral("Lösungsquote"), 2, ColumnKind::Figure,
+                                   [](const OptionRow &row) { return germanDecimal(row.question.facility(), 1); }),
+            plainColumn<OptionRow>(QStringLiteral("Ganz richtig"), 2, ColumnKind::Figure,
+                                   [](const OptionRow &row) { return wholeText(row.question.fullyRightShare()); }),
+            plainColumn<OptionRow>(QStringLiteral("Trennschärfe"), 2, ColumnKind::Figure,
+                                   [](const OptionRow &row) { return germanDecimal(row.question.discrimination, 2); }),
+            plainColumn<OptionRow>(QStringLiteral("Hinweis"), 4, ColumnKind::Text,
+                                   [](const OptionRow &row) { return row.question.hint(); }),
+            plainColumn<OptionRow>(QStringLiteral("Fragetext"), 8, ColumnKind::Text,
+                                   [](const OptionRow &row) {
+                                       return CollapseSpaces(
+                                           QuestionCatalogue::quizCaption(row.question.chapter, row.question.question));
+                                   }),
+            plainColumn<OptionRow>(QStringLiteral("Antworttext"), 8, ColumnKind::Text,
+                                   [option](const OptionRow &row) {
+                                       return CollapseSpaces(QuestionCatalogue::optionCaption(row.question.chapter, option(row)));
+                                   }),
         };
     }();
     return columns;
+}
+
+const ExportColumns<ChapterFigures> &chapters()
+{
+    static const ExportColumns<ChapterFigures> columns = [] {
+        ExportColumns<ChapterFigures> made{plainColumn<ChapterFigures>(
+            QStringLiteral("Kapitel"), 3, ColumnKind::Text, [](const ChapterFigures &row) {
+                return row.chapter == AllChapters ? QStringLiteral("Gesamt") : QString::number(row.chapter);
+            })};
+        made.push_back(plainColumn<ChapterFigures>(QStringLiteral("Teilnehmer"), 3, ColumnKind::Figure,
+                                                   [](const ChapterFigures &row) { return QString::number(row.participants); }));
+        made.back().toolTip = Glossary::meaning(QStringLiteral("Teilnehmer"));
+        const auto figure = [](const QString &title, std::optional<double> ChapterFigures::*value, int decimals) {
+            ExportColumn<ChapterFigures> column{title,
+                                                3,
+                                                ColumnKind::Figure,
+                                                [=](const ChapterFigures &row) { return germanDecimal(row.*value, decimals); },
+                                                [=](const ChapterFigures &row) { return figureText(row.*value, decimals, {}); },
+                                                [=](const ChapterFigures &row) {
+                                                    return row.*value ? QVariant(*(row.*value)) : QVariant();
+                                                },
+                                                Glossary::meaning(title)};
+            return column;
+        };
+        made.push_back(figure(QStringLiteral("Mittelwert"), &ChapterFigures::mean, 1));
+        made.push_back(figure(QStringLiteral("Median"), &ChapterFigures::median, 1));
+        made.push_back(figure(QStringLiteral("Standardabweichung"), &ChapterFigures::standardDeviation, 1));
+        made.push_back(figure(QStringLiteral("Alpha"), &ChapterFigures::alpha, 2));
+        made.push_back(figure(QStringLiteral("Messfehler"), &ChapterFigures::measurementError, 1));
+        return made;
+    }();
+    return columns;
+}
+
+std::vector<ChapterFigures> chapterRows(const ClassResults &results)
+{
+    std::vector<ChapterFigures> rows;
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
+        rows.push_back(chapterFigures(results, chapter));
+    rows.push_back(chapterFigures(results, AllChapters));
+    return rows;
 }
 
 const ExportColumns<UnusableFile> &unusable()

@@ -23,6 +23,14 @@ QStringList fields(const ExportColumns<Row> &columns, const Row &row)
     return line;
 }
 
+// A filtered export says so in its first line, above the header.
+QList<QStringList> withFilterLine(const ClassResults &results, QList<QStringList> lines)
+{
+    if (!results.filter().isEmpty())
+        lines.prepend({results.filter().description()});
+    return lines;
+}
+
 } // namespace
 
 QList<QStringList> tableLines(const ClassResults &results)
@@ -33,21 +41,26 @@ QList<QStringList> tableLines(const ClassResults &results)
     lines.append(columnTitles(columns));
     for (const ParticipantResult *result : participantsByFile(results))
         lines.append(fields(columns, *result));
-    return lines;
+    return withFilterLine(results, lines);
 }
 
 QList<QStringList> itemLines(const ClassResults &results)
 {
     const auto &columns = ClassColumns::options();
     QList<QStringList> lines{columnTitles(columns)};
-    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question) {
-            const QuestionStatistics statistics = results.items().question(chapter, question);
-            for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter)
-                lines.append(fields(columns, ClassColumns::OptionRow{statistics, letter}));
-        }
-    }
-    return lines;
+    for (const QuestionStatistics &statistics : results.questions())
+        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter)
+            lines.append(fields(columns, ClassColumns::OptionRow{statistics, letter}));
+    return withFilterLine(results, lines);
+}
+
+QList<QStringList> chapterLines(const ClassResults &results)
+{
+    const auto &columns = ClassColumns::chapters();
+    QList<QStringList> lines{columnTitles(columns)};
+    for (const ChapterFigures &row : ClassColumns::chapterRows(results))
+        lines.append(fields(columns, row));
+    return withFilterLine(results, lines);
 }
 
 bool write(const QString &path, const QList<QStringList> &lines)

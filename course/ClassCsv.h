@@ -5,7 +5,8 @@
 
 class ClassResults;
 
-// The two CSV exports of a class, as lines of fields (header first).
+// The CSV exports of a class, as lines of fields (header first; above it, where a filter
+// selects the files, one line that names the filter).
 namespace ClassCsv {
 
 // The columns of ClassColumns::participants(), one line per usable file in the order of
@@ -15,6 +16,9 @@ QList<QStringList> tableLines(const ClassResults &results);
 
 // The columns of ClassColumns::options(), one line per option of every question.
 QList<QStringList> itemLines(const ClassResults &results);
+
+// The columns of ClassColumns::chapters(): chapters 1 to 6, then Gesamt.
+QList<QStringList> chapterLines(const ClassResults &results);
 
 // Saves the file as answer files are saved (FileSaving::save): a failed export leaves the
 // earlier file, or none, never a cut-off one. False when it could not be written.

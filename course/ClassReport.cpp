@@ -1,31 +1,36 @@
 #include "ClassReport.h"
 
-#include "FileSaving.h"
 #include "Branding.h"
 #include "ChapterChart.h"
 #include "ClassColumns.h"
-#include "ClassResults.h"
+#include "ClassCoverage.h"
 #include "FileNameOrder.h"
+#include "FileSaving.h"
 #include "ItemRanking.h"
-#include "QuestionCatalogue.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int Resolution = 150; // dots per inch of the page's coordinates
+constexpr int Resolution = 150;            // dots per inch of the page's coordinates
+constexpr int CellGap = 8;                 // between a cell's text and the next column
+constexpr int RowPadding = 4;              // above and below a row's text
+constexpr QSizeF ChartSize{1000.0, 650.0}; // the chart's own coordinates
 
-// A table that runs over as many pages as it needs, its header repeated on each.
+// A table that runs over as many pages as its rows need, its header repeated on each.
 struct TableSection {
     QString heading;
     QStringList header;
     QList<QStringList> rows;
-    QList<int> widths;        // relative column widths
-    QList<bool> leftAligned;  // names to the left, figures to the right
+    QList<int> widths;       // relative column widths
+    QList<bool> leftAligned; // names to the left, figures to the right
 };
 
 template <typename Row>
@@ -46,101 +51,13 @@ template <typename Row>
 void addRow(TableSection &section, const ExportColumns<Row> &columns, const Row &row)
 {
     QStringList cells;
+    cells.reserve(qsizetype(columns.size()));
     for (const ExportColumn<Row> &column : columns) {
         const QString shown = column.shown(row);
         cells.append(shown.isEmpty() ? QStringLiteral("–") : shown);
     }
     section.rows.append(cells);
 }
-
-class ReportPainter
-{
-public:
-    ReportPainter(QPdfWriter &writer, int pageCount)
-        : m_writer(writer), m_painter(&writer), m_pageCount(pageCount)
-    {
-        m_area = QRect(QPoint(0, 0), writer.pageLayout().paintRectPixels(Resolution).size());
-    }
-
-    bool isActive() const { return m_painter.isActive(); }
-    bool finish() { return m_painter.end(); }
-
-    static int rowsPerPage() { return 52; }
-
-    void table(const TableSection &section)
-    {
-        const qsizetype pages = qMax<qsizetype>(1, (section.rows.size() + rowsPerPage() - 1) / rowsPerPage());
-        for (qsizetype page = 0; page < pages; ++page) {
-            int y = startPage(section.heading);
-            y = tableRow(y, section, section.header, true);
-            const qsizetype first = page * rowsPerPage();
-            for (qsizetype row = first; row < qMin(section.rows.size(), first + rowsPerPage()); ++row)
-                y = tableRow(y, section, section.rows.at(row), false);
-        }
-    }
-
-    void chart(const QString &heading, const ClassResults &results)
-    {
-        const int top = startPage(heading);
-        ChapterChart view;
-        view.setSpread(results.spread());
-        // Drawn from the view's scene at a fixed size, without showing the view.
-        const QSizeF size(1000, 650);
-        view.chart()->resize(size);
-        view.scene()->setSceneRect(QRectF(QPointF(0, 0), size));
-        const QRectF target(0, top, m_area.width(), m_area.width() * size.height() / size.width());
-        view.scene()->render(&m_painter, target, QRectF(QPointF(0, 0), size));
-    }
-
-private:
-    int startPage(const QString &heading)
-    {
-        if (m_page > 0)
-            m_writer.newPage();
-        ++m_page;
-        m_painter.setPen(Qt::black);
-        m_painter.setFont(QFont(QStringLiteral("Arial"), 8));
-        m_painter.drawText(m_area, Qt::AlignHCenter | Qt::AlignBottom,
-                           QStringLiteral("Seite %1 von %2").arg(m_page).arg(m_pageCount));
-        m_painter.drawText(m_area, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Quorvel Kursauswertung"));
-
-        m_painter.setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-        const int top = lineHeight() * 2;
-        const QRect headingRect(0, top, m_area.width(), lineHeight() * 3);
-        m_painter.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter, heading);
-        return headingRect.bottom() + lineHeight();
-    }
-
-    int lineHeight() const { return Resolution / 5; } // 5 lines an inch
-
-    int tableRow(int y, const TableSection &section, const QStringList &fields, bool bold)
-    {
-        QFont font(QStringLiteral("Arial"), 8, bold ? QFont::Bold : QFont::Normal);
-        m_painter.setFont(font);
-        int units = 0;
-        for (int width : section.widths)
-            units += width;
-        int x = 0;
-        for (qsizetype column = 0; column < fields.size(); ++column) {
-            const int width = m_area.width() * section.widths.at(column) / units;
-            const QRect cell(x, y, width - 8, lineHeight());
-            const Qt::Alignment alignment = section.leftAligned.at(column) ? Qt::AlignLeft : Qt::AlignRight;
-            const QString text =
-                m_painter.fontMetrics().elidedText(fields.at(column), Qt::ElideMiddle, cell.width());
-            m_painter.drawText(cell, alignment | Qt::AlignVCenter, text);
-            x += width;
-        }
-        if (bold)
-            m_painter.drawLine(0, y + lineHeight(), m_area.width(), y + lineHeight());
-        return y + lineHeight();
-    }
-
-    QPdfWriter &m_writer;
-    QPainter m_painter;
-    int m_pageCount;
-    int m_page = 0;
-    QRect m_area;
-};
 
 TableSection participantSection(const ClassResults &results, const QString &folder)
 {
@@ -172,21 +89,238 @@ TableSection unusableSection(const ClassResults &results)
     return section;
 }
 
-int pagesOf(const TableSection &section)
+// The rows of a table that one page holds.
+struct PageRows {
+    qsizetype first = 0;
+    qsizetype end = 0;
+};
+
+// Lays the report out on pages by the measured height of every text, then draws it. The
+// page count is known before the first page is drawn, since every page says it.
+class ReportPainter
 {
-    return int(qMax<qsizetype>(1, (section.rows.size() + ReportPainter::rowsPerPage() - 1) /
-                                      ReportPainter::rowsPerPage()));
-}
+public:
+    ReportPainter(QPdfWriter &writer, QString coverage, const ReportProgress &progress)
+        : m_writer(writer), m_painter(&writer), m_coverage(std::move(coverage)), m_progress(progress),
+          m_area(QPoint(0, 0), writer.pageLayout().paintRectPixels(Resolution).size()),
+          m_smallFont(QStringLiteral("Arial"), 8), m_headingFont(QStringLiteral("Arial"), 14, QFont::Bold),
+          m_noteFont(QStringLiteral("Arial"), 9), m_cellFont(QStringLiteral("Arial"), 8),
+          m_headerFont(QStringLiteral("Arial"), 8, QFont::Bold)
+    {
+        m_wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    bool isActive() const { return m_painter.isActive(); }
+    bool finish() { return m_painter.end(); }
+
+    // Measures the tables and counts the pages; false when stopped.
+    bool layOut(const std::vector<const TableSection *> &tables, int otherPages)
+    {
+        m_totalWork = 0;
+        for (const TableSection *table : tables)
+            m_totalWork += 2 * int(table->rows.size()); // measured, then drawn
+        m_pageCount = otherPages;
+        for (const TableSection *table : tables) {
+            std::vector<PageRows> pages;
+            if (!paginate(*table, pages))
+                return false;
+            m_pageCount += int(pages.size());
+            m_pages.push_back(std::move(pages));
+        }
+        return true;
+    }
+
+    // Draws the n-th table given to layOut(); false when stopped.
+    bool table(std::size_t index, const TableSection &section)
+    {
+        const std::vector<qreal> &heights = m_rowHeights[index];
+        for (const PageRows &rows : m_pages[index]) {
+            qreal y = startPage(section.heading);
+            const qreal headerHeight = rowHeight(section, section.header, m_headerFont);
+            drawRow(y, headerHeight, section, section.header, true);
+            y += headerHeight;
+            for (qsizetype row = rows.first; row < rows.end; ++row) {
+                drawRow(y, heights[std::size_t(row)], section, section.rows.at(row), false);
+                y += heights[std::size_t(row)];
+                if (!advance())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    void chart(const QString &heading, const QPicture &picture)
+    {
+        const qreal top = startPage(heading);
+        const qreal fit = std::min(m_area.width() / ChartSize.width(), (bodyBottom() - top) / ChartSize.height());
+        // A picture plays back scaled from its own resolution to the page's.
+        const qreal scale = fit * picture.logicalDpiX() / m_writer.logicalDpiX();
+        m_painter.save();
+        m_painter.translate(0, top);
+        m_painter.scale(scale, scale);
+        m_painter.drawPicture(0, 0, picture);
+        m_painter.restore();
+    }
+
+private:
+    bool advance()
+    {
+        ++m_workDone;
+        return !m_progress || (m_workDone % 64 != 0 && m_workDone != m_totalWork) ||
+               m_progress(m_workDone, m_totalWork);
+    }
+
+    qreal lineHeight(const QFont &font) { return QFontMetricsF(font, &m_writer).height(); }
+
+    qreal bodyBottom() { return m_area.height() - 2 * lineHeight(m_smallFont); }
+
+    // Where the body of a page under this heading begins.
+    qreal bodyTop(const QString &heading)
+    {
+        const qreal top = 2 * lineHeight(m_smallFont);
+        return top + textHeight(heading, m_headingFont, m_area.width()) +
+               textHeight(m_coverage, m_noteFont, m_area.width()) + lineHeight(m_smallFont);
+    }
+
+    qreal textHeight(const QString &text, const QFont &font, qreal width)
+    {
+        const QFontMetricsF metrics(font, &m_writer);
+        if (metrics.horizontalAdvance(text) <= width && !text.contains(u'\n'))
+            return metrics.height();
+        m_painter.setFont(font);
+        return m_painter.boundingRect(QRectF(0, 0, width, 1e6), text, m_wrap).height();
+    }
+
+    QList<qreal> columnWidths(const TableSection &section) const
+    {
+        int units = 0;
+        for (int width : section.widths)
+            units += width;
+        QList<qreal> widths;
+        for (int width : section.widths)
+            widths.append(qreal(m_area.width()) * width / units);
+        return widths;
+    }
+
+    qreal rowHeight(const TableSection &section, const QStringList &cells, const QFont &font)
+    {
+        const QList<qreal> widths = columnWidths(section);
+        qreal height = 0;
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            height = std::max(height, textHeight(cells.at(column), font, widths.at(column) - CellGap));
+        return height + 2 * RowPadding;
+    }
+
+    bool paginate(const TableSection &section, std::vector<PageRows> &pages)
+    {
+        std::vector<qreal> heights;
+        heights.reserve(std::size_t(section.rows.size()));
+        const qreal top = bodyTop(section.heading) + rowHeight(section, section.header, m_headerFont);
+        const qreal bottom = bodyBottom();
+        PageRows page;
+        qreal y = top;
+        for (qsizetype row = 0; row < section.rows.size(); ++row) {
+            const qreal height = rowHeight(section, section.rows.at(row), m_cellFont);
+            // A row goes to the next page unless it is the page's first: one taller than a
+            // page is cut rather than never placed.
+            if (y + height > bottom && row > page.first) {
+                page.end = row;
+                pages.push_back(page);
+                page.first = row;
+                y = top;
+            }
+            y += height;
+            heights.push_back(height);
+            if (!advance())
+                return false;
+        }
+        page.end = section.rows.size();
+        pages.push_back(page); // a table without rows still shows its header
+        m_rowHeights.push_back(std::move(heights));
+        return true;
+    }
+
+    qreal startPage(const QString &heading)
+    {
+        if (m_page > 0)
+            m_writer.newPage();
+        ++m_page;
+        m_painter.setPen(Qt::black);
+        m_painter.setFont(m_smallFont);
+        m_painter.drawText(m_area, Qt::AlignHCenter | Qt::AlignBottom,
+                           QStringLiteral("Seite %1 von %2").arg(m_page).arg(m_pageCount));
+        m_painter.drawText(m_area, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Quorvel Kursauswertung"));
+
+        qreal y = 2 * lineHeight(m_smallFont);
+        y += drawText(y, heading, m_headingFont);
+        y += drawText(y, m_coverage, m_noteFont);
+        return y + lineHeight(m_smallFont);
+    }
+
+    qreal drawText(qreal y, const QString &text, const QFont &font)
+    {
+        const qreal height = textHeight(text, font, m_area.width());
+        m_painter.setFont(font);
+        m_painter.drawText(QRectF(0, y, m_area.width(), height), text, m_wrap);
+        return height;
+    }
+
+    // One row of the measured height at y; the header's underlined.
+    void drawRow(qreal y, qreal height, const TableSection &section, const QStringList &cells, bool header)
+    {
+        const QList<qreal> widths = columnWidths(section);
+        m_painter.setFont(header ? m_headerFont : m_cellFont);
+        qreal x = 0;
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            QTextOption option = m_wrap;
+            option.setAlignment((section.leftAligned.at(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
+            m_painter.drawText(QRectF(x, y + RowPadding, widths.at(column) - CellGap, height - 2 * RowPadding),
+                               cells.at(column), option);
+            x += widths.at(column);
+        }
+        if (header)
+            m_painter.drawLine(QPointF(0, y + height), QPointF(m_area.width(), y + height));
+    }
+
+    QPdfWriter &m_writer;
+    QPainter m_painter;
+    QString m_coverage;
+    const ReportProgress &m_progress;
+    QRect m_area;
+    QFont m_smallFont, m_headingFont, m_noteFont, m_cellFont, m_headerFont;
+    QTextOption m_wrap;
+    std::vector<std::vector<PageRows>> m_pages;
+    std::vector<std::vector<qreal>> m_rowHeights;
+    int m_pageCount = 0;
+    int m_page = 0;
+    int m_workDone = 0;
+    int m_totalWork = 0;
+};
 
 } // namespace
 
-bool writeClassReport(const QString &path, const ClassResults &results, const QString &folder)
+QPicture chapterChartPicture(const ChapterSpread &spread)
 {
-    const TableSection participants = participantSection(results, folder);
-    const TableSection items = itemSection(results);
-    const TableSection unusable = unusableSection(results);
-    const bool withUnusable = !unusable.rows.isEmpty();
-    const int pageCount = pagesOf(participants) + 1 + pagesOf(items) + (withUnusable ? pagesOf(unusable) : 0);
+    ChapterChart view;
+    view.setSpread(spread);
+    // Drawn from the view's scene at a fixed size, without showing the view.
+    view.chart()->resize(ChartSize);
+    view.scene()->setSceneRect(QRectF(QPointF(0, 0), ChartSize));
+    QPicture picture;
+    QPainter painter(&picture);
+    view.scene()->render(&painter, QRectF(QPointF(0, 0), ChartSize), QRectF(QPointF(0, 0), ChartSize));
+    painter.end();
+    return picture;
+}
+
+bool writeClassReport(const QString &path, const ClassReportInput &input, const ReportProgress &progress)
+{
+    const TableSection participants = participantSection(input.results, input.folder);
+    const TableSection items = itemSection(input.results);
+    const TableSection unusable = unusableSection(input.results);
+    std::vector<const TableSection *> tables{&participants, &items};
+    if (!unusable.rows.isEmpty())
+        tables.push_back(&unusable);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -198,14 +332,15 @@ bool writeClassReport(const QString &path, const ClassResults &results, const QS
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(Resolution);
 
-        ReportPainter report(writer, pageCount);
-        if (!report.isActive())
+        ReportPainter report(writer, coverageText(input.results, input.partial), progress);
+        if (!report.isActive() || !report.layOut(tables, 1))
             return false;
-        report.table(participants);
-        report.chart(QStringLiteral("Kapitel im Überblick"), results);
-        report.table(items);
-        if (withUnusable)
-            report.table(unusable);
+        if (!report.table(0, participants))
+            return false;
+        report.chart(QStringLiteral("Kapitel im Überblick"), input.chart);
+        for (std::size_t index = 1; index < tables.size(); ++index)
+            if (!report.table(index, *tables[index]))
+                return false;
         if (!report.finish())
             return false;
     }

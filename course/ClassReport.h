@@ -1,10 +1,31 @@
 #pragma once
 
+#include "ClassResults.h"
+
+#include <QPicture>
 #include <QString>
 
-class ClassResults;
+#include <functional>
+
+// What the class report shows: a copy of the class, so that the window's class may change
+// while the report is drawn beside it.
+struct ClassReportInput {
+    ClassResults results;
+    QString folder;
+    bool partial = false; // reading was cancelled: only the files read so far
+    QPicture chart;       // chapterChartPicture() of the class
+};
+
+// The chart per chapter as the report shows it. Charts are widgets, so this runs on the
+// window's thread; the report itself may be drawn on any thread.
+QPicture chapterChartPicture(const ChapterSpread &spread);
+
+// Called between rows with the work done and the work to do; false stops the report.
+using ReportProgress = std::function<bool(int done, int total)>;
 
 // The class report as PDF on A4 pages: the table of files, the chart per chapter, the item
-// analysis and the files that could not be used, German headings, numbered pages. Saved with
-// FileSaving::save, so a failure leaves no cut-off file; false when it could not be written.
-bool writeClassReport(const QString &path, const ClassResults &results, const QString &folder);
+// analysis and the files that could not be used, each page with its heading, what the
+// report covers and its number. Rows take the height their text needs and never run into
+// the page's foot. Saved with FileSaving::save, so a failure leaves no cut-off file; false
+// when it could not be written or was stopped.
+bool writeClassReport(const QString &path, const ClassReportInput &input, const ReportProgress &progress = {});

@@ -1,15 +1,55 @@
 #include "ClassResults.h"
 
+#include "ClassGroups.h"
+#include "QuestionCatalogue.h"
+
 void ClassResults::reserve(std::size_t files)
 {
     m_results.reserve(files);
     m_rows.reserve(qsizetype(files));
 }
 
-void ClassResults::append(ParticipantResult result)
+void ClassResults::addFigures(const ParticipantResult &result)
 {
+    if (!isIncluded(result))
+        return;
     m_items.add(result);
     m_spread.add(result);
+}
+
+void ClassResults::removeFigures(const ParticipantResult &result)
+{
+    if (!isIncluded(result))
+        return;
+    m_items.remove(result);
+    m_spread.remove(result);
+}
+
+void ClassResults::setFilter(const ParticipantFilter &filter)
+{
+    m_filter = filter;
+    m_items = ItemAnalysis();
+    m_spread = ChapterSpread();
+    for (const ParticipantResult &result : m_results)
+        addFigures(result);
+}
+
+std::vector<QuestionStatistics> ClassResults::questions() const
+{
+    std::vector<QuestionStatistics> questions;
+    questions.reserve(TAnswerRecord::SlotCount / 4);
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+        const std::size_t first = questions.size();
+        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
+            questions.push_back(m_items.question(chapter, question));
+        addGroupTicks(chapterGroups(m_results, m_filter, chapter), chapter, &questions[first]);
+    }
+    return questions;
+}
+
+void ClassResults::append(ParticipantResult result)
+{
+    addFigures(result);
     m_rows.insert(result.file, qsizetype(m_results.size()));
     m_results.push_back(std::move(result));
 }
@@ -17,18 +57,15 @@ void ClassResults::append(ParticipantResult result)
 void ClassResults::replace(qsizetype row, ParticipantResult result)
 {
     ParticipantResult &old = m_results[std::size_t(row)];
-    m_items.remove(old);
-    m_spread.remove(old);
-    m_items.add(result);
-    m_spread.add(result);
+    removeFigures(old);
+    addFigures(result);
     old = std::move(result);
 }
 
 void ClassResults::removeRow(qsizetype row)
 {
     const ParticipantResult &old = m_results[std::size_t(row)];
-    m_items.remove(old);
-    m_spread.remove(old);
+    removeFigures(old);
     m_rows.remove(old.file);
     m_results.erase(m_results.begin() + row);
     for (auto position = std::size_t(row); position < m_results.size(); ++position)
@@ -47,7 +84,10 @@ void ClassResults::removeUnusable(const QString &file)
 
 void ClassResults::clear()
 {
+    // The filter belongs to the trainer's view, not to the class read.
+    const ParticipantFilter filter = m_filter;
     *this = ClassResults();
+    m_filter = filter;
 }
 
 bool ClassResults::readFolder(const QString &folder)

@@ -3,6 +3,7 @@
 #include "ChapterSpread.h"
 #include "ClassReading.h"
 #include "ItemAnalysis.h"
+#include "ParticipantFilter.h"
 #include "ParticipantResult.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@
 
 // Everything known about a class: the usable files' results, kept in the order they
 // arrived, the unusable files with their reasons, and the chart's and item analysis's
-// running figures, which follow every change.
+// running figures over the participants the filter takes, which follow every change.
 class ClassResults
 {
 public:
@@ -22,6 +23,14 @@ public:
     const QMap<QString, QString> &unusable() const { return m_unusable; }
     const ItemAnalysis &items() const { return m_items; }
     const ChapterSpread &spread() const { return m_spread; }
+
+    const ParticipantFilter &filter() const { return m_filter; }
+    bool isIncluded(const ParticipantResult &result) const { return m_filter.matches(result.file); }
+    // Works the running figures out again over the participants the new filter takes.
+    void setFilter(const ParticipantFilter &filter);
+
+    // Every question in chapter order, with the upper and lower groups' ticks.
+    std::vector<QuestionStatistics> questions() const;
 
     // The row of a usable file, or -1.
     qsizetype rowOf(const QString &file) const { return m_rows.value(file, -1); }
@@ -42,9 +51,13 @@ public:
     bool readFolder(const QString &folder);
 
 private:
+    void addFigures(const ParticipantResult &result);
+    void removeFigures(const ParticipantResult &result);
+
     std::vector<ParticipantResult> m_results;
     QHash<QString, qsizetype> m_rows;
     QMap<QString, QString> m_unusable;
     ItemAnalysis m_items;
     ChapterSpread m_spread;
+    ParticipantFilter m_filter;
 };

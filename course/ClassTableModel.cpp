@@ -64,6 +64,15 @@ void ClassTableModel::clear()
     Q_EMIT unusableChanged();
 }
 
+void ClassTableModel::setFilter(const ParticipantFilter &filter)
+{
+    if (filter == m_results.filter())
+        return;
+    m_results.setFilter(filter);
+    Q_EMIT filterChanged();
+    Q_EMIT figuresChanged();
+}
+
 int ClassTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_results.results().size());

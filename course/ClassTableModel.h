@@ -23,6 +23,8 @@ public:
 
     void applyBatch(ClassBatch &&batch);
     void clear();
+    // The participants the rows, the figures and the exports take.
+    void setFilter(const ParticipantFilter &filter);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -33,6 +35,7 @@ Q_SIGNALS:
     // The chart's and item analysis's figures or the unusable files changed.
     void figuresChanged();
     void unusableChanged();
+    void filterChanged();
 
 private:
     void removeRow(qsizetype row);

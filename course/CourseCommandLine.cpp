@@ -1,10 +1,12 @@
 #include "CourseCommandLine.h"
 
 #include "ApplicationSetup.h"
+#include "ClassCoverage.h"
 #include "ClassCsv.h"
 #include "ClassReading.h"
 #include "ClassReport.h"
 #include "ClassResults.h"
+#include "ExportPaths.h"
 #include "UnusableReport.h"
 
 #include <QApplication>
@@ -82,7 +84,15 @@ int run(int &argc, char **argv)
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  QStringLiteral("Zusätzlich einen Bericht als PDF-Datei speichern."),
                                  QStringLiteral("Datei"));
-    parser.addOptions({csv, items, pdf});
+    const QCommandLineOption chapters(QStringLiteral("chapters"),
+                                      QStringLiteral("Zusätzlich die Kennzahlen je Kapitel als CSV-Datei speichern."),
+                                      QStringLiteral("Datei"));
+    const QCommandLineOption filter(
+        QStringLiteral("filter"),
+        QStringLiteral("Nur die Dateien auswerten, deren Name (mit Unterordner) diesen Text enthält; "
+                       "Groß- und Kleinschreibung zählen nicht."),
+        QStringLiteral("Text"));
+    parser.addOptions({csv, items, chapters, pdf, filter});
     parser.addPositionalArgument(QStringLiteral("Ordner"),
                                  QStringLiteral("Ordner mit den Antwortdateien der Klasse."));
     parser.process(*app); // ends the program for --help, --version and unknown options
@@ -100,37 +110,56 @@ int run(int &argc, char **argv)
         return 2;
     }
 
+    struct Export {
+        const QCommandLineOption &option;
+        std::function<bool(const QString &, const ClassResults &)> write;
+    };
     const QString &folder = folders.constFirst();
+    const Export exports[] = {
+        {csv, [](const QString &path, const ClassResults &results) {
+             return ClassCsv::write(path, ClassCsv::tableLines(results));
+         }},
+        {items, [](const QString &path, const ClassResults &results) {
+             return ClassCsv::write(path, ClassCsv::itemLines(results));
+         }},
+        {chapters, [](const QString &path, const ClassResults &results) {
+             return ClassCsv::write(path, ClassCsv::chapterLines(results));
+         }},
+        {pdf, [&folder](const QString &path, const ClassResults &results) {
+             return writeClassReport(path, {results, folder, false, chapterChartPicture(results.spread())});
+         }},
+    };
+    // Every path is checked before the folder is read, so a refused one leaves no export
+    // written and none overwritten.
+    QStringList paths;
+    for (const Export &each : exports)
+        if (parser.isSet(each.option))
+            paths.append(parser.value(each.option));
+    if (const QString refusal = exportPathRefusal(paths); !refusal.isEmpty()) {
+        printLine(QStringLiteral("QuorvelKurs: ") + refusal);
+        return 1;
+    }
+
     ClassResults results;
+    results.setFilter({parser.value(filter), {}});
     if (!results.readFolder(folder)) {
         printLine(QStringLiteral("QuorvelKurs: Der Ordner %1 lässt sich nicht lesen.")
                       .arg(QDir::toNativeSeparators(folder)));
         return 1;
     }
+    if (results.results().empty() && results.unusable().isEmpty()) {
+        printLine(QStringLiteral("QuorvelKurs: ") + noAnswerFilesText(folder));
+        return 1;
+    }
     for (auto it = results.unusable().cbegin(); it != results.unusable().cend(); ++it)
         printLine(unusableLine({it.key(), it.value()}));
 
-    struct Export {
-        const QCommandLineOption &option;
-        std::function<bool(const QString &)> write;
-    };
-    const Export exports[] = {
-        {csv, [&](const QString &path) { return ClassCsv::write(path, ClassCsv::tableLines(results)); }},
-        {items, [&](const QString &path) { return ClassCsv::write(path, ClassCsv::itemLines(results)); }},
-        {pdf, [&](const QString &path) { return writeClassReport(path, results, folder); }},
-    };
     for (const Export &each : exports) {
         if (!parser.isSet(each.option))
             continue;
         const QString path = parser.value(each.option);
-        if (isAnswerFileName(path)) {
-            printLine(QStringLiteral("QuorvelKurs: %1 ist eine Antwortdatei und wird nicht überschrieben.")
-                          .arg(QDir::toNativeSeparators(path)));
-            return 1;
-        }
-        if (!each.write(path)) {
-            printLine(QStringLiteral("QuorvelKurs: Die Datei %1 lässt sich nicht schreiben.")
-                          .arg(QDir::toNativeSeparators(path)));
+        if (!each.write(path, results)) {
+            printLine(QStringLiteral("QuorvelKurs: ") + unwritableText(path));
             return 1;
         }
     }

@@ -3,6 +3,7 @@
 #include "Branding.h"
 #include "ChapterChart.h"
 #include "ClassColumns.h"
+#include "ClassCoverage.h"
 #include "ClassCsv.h"
 #include "ClassLoader.h"
 #include "ClassReading.h"
@@ -10,16 +11,21 @@
 #include "ClassTableModel.h"
 #include "ColumnModel.h"
 #include "Dialogs.h"
+#include "ExportPaths.h"
 #include "FocusScrollArea.h"
 #include "Fonts.h"
 #include "ItemRanking.h"
 #include "ItemTableModel.h"
+#include "ParticipantProxy.h"
+#include "Glossary.h"
 #include "Pictures.h"
+#include "ProgramStart.h"
 #include "QuestionCatalogue.h"
 #include "TextRules.h"
 #include "WindowGeometry.h"
 #include "WindowParts.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -39,6 +45,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 namespace {
 
@@ -76,7 +83,7 @@ QTableView *newTableView(const char *name, const QString &accessibleName)
 
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
-      m_tableProxy(new ColumnSortProxy(m_model, this)), m_items(new ItemTableModel(this)),
+      m_tableProxy(new ParticipantProxy(m_model, this)), m_items(new ItemTableModel(this)),
       m_itemProxy(new ColumnSortProxy(m_items, this)), m_figuresTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
@@ -153,11 +160,20 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
             m_figuresTimer->start();
     });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::refreshUnusable);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this] { m_status->setText(QStringLiteral("%1 Dateien ausgewertet").arg(m_model->rowCount())); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        m_status->setText(QStringLiteral("%1 ausgewertet").arg(fileCountText(m_model->rowCount())));
+        updateExports();
+    });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CourseWindow::updateExports);
+    connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
-    connect(m_cancelButton, &QPushButton::clicked, m_loader, &ClassLoader::cancel);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        if (m_drawing)
+            m_report.cancel();
+        else
+            m_loader->cancel();
+    });
     connect(m_csvButton, &QPushButton::clicked, this, &CourseWindow::saveCsv);
     connect(m_pdfButton, &QPushButton::clicked, this, &CourseWindow::savePdf);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -165,23 +181,41 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         m_progress->setRange(0, qMax(total, 1));
         m_progress->setValue(done);
     });
-    connect(m_loader, &ClassLoader::runningChanged, this, &CourseWindow::showRunning);
-    connect(m_loader, &ClassLoader::finished, this, [this](bool cancelled) {
-        refreshFigures();
-        m_status->setText(QStringLiteral("%1 Dateien ausgewertet, %2 nicht auswertbar%3")
-                              .arg(m_model->rowCount())
-                              .arg(m_model->results().unusable().size())
-                              .arg(cancelled ? QStringLiteral(" (Lesen abgebrochen)") : QString()));
+    connect(m_loader, &ClassLoader::runningChanged, this, [this](bool running) {
+        m_reading = running;
+        showBusy();
+        updateExports();
     });
+    connect(m_loader, &ClassLoader::finished, this, [this](bool cancelled) {
+        // A pass after a cancelled one reads every file not read yet, so it completes the class.
+        m_partial = cancelled;
+        refreshFigures();
+        const bool empty = m_model->rowCount() == 0 && m_model->results().unusable().isEmpty();
+        m_status->setText(empty ? noAnswerFilesText(m_loader->folder())
+                                : coverageText(m_model->results(), m_partial));
+        updateExports();
+    });
+    connect(&m_report, &QFutureWatcher<bool>::progressValueChanged, this, [this](int done) {
+        m_progress->setRange(0, qMax(m_report.progressMaximum(), 1));
+        m_progress->setValue(done);
+    });
+    connect(&m_report, &QFutureWatcher<bool>::finished, this, &CourseWindow::reportFinished);
     connect(m_loader, &ClassLoader::folderUnreadable, this, [this](const QString &unreadable) {
         Dialogs::error(this, QStringLiteral("Der Ordner %1 lässt sich nicht lesen.")
                                  .arg(QDir::toNativeSeparators(unreadable)));
     });
-    showRunning(false);
+    showBusy();
+    updateExports();
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter(DesignedSize));
     if (!folder.isEmpty())
         openFolder(folder);
+}
+
+CourseWindow::~CourseWindow()
+{
+    m_report.cancel();
+    m_report.waitForFinished();
 }
 
 void CourseWindow::buildTableTab()
@@ -198,11 +232,24 @@ void CourseWindow::buildTableTab()
     filterLabel->setBuddy(m_filter);
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filter, 1);
+    // Subfolders are groups (a class each, say); one of them can be shown on its own.
+    m_groupLabel = new QLabel(QStringLiteral("&Gruppe:"));
+    m_group = new QComboBox;
+    m_group->setObjectName(QStringLiteral("Group"));
+    m_group->setAccessibleName(QStringLiteral("Gruppe (Unterordner)"));
+    m_group->addItem(QStringLiteral("Alle"));
+    m_groupLabel->setBuddy(m_group);
+    filterRow->addWidget(m_groupLabel);
+    filterRow->addWidget(m_group);
+    m_groupLabel->hide();
+    m_group->hide();
     layout->addLayout(filterRow);
 
-    m_tableProxy->setFilterKeyColumn(ClassTableModel::FileColumn);
-    m_tableProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    connect(m_filter, &QLineEdit::textChanged, m_tableProxy, &QSortFilterProxyModel::setFilterFixedString);
+    const auto applyFilter = [this] {
+        m_model->setFilter({m_filter->text(), m_group->currentIndex() > 0 ? m_group->currentText() : QString()});
+    };
+    connect(m_filter, &QLineEdit::textChanged, this, applyFilter);
+    connect(m_group, &QComboBox::currentIndexChanged, this, applyFilter);
 
     m_table = newTableView("ClassTable", QStringLiteral("Ergebnisse der Teilnehmer"));
     m_table->setModel(m_tableProxy);
@@ -210,6 +257,8 @@ void CourseWindow::buildTableTab()
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_table->sortByColumn(ClassTableModel::FileColumn, Qt::AscendingOrder);
+    // Double-click or Enter on a row: the participant's own evaluation.
+    connect(m_table, &QAbstractItemView::activated, this, &CourseWindow::openParticipant);
     layout->addWidget(m_table, 1);
     page->setFocusProxy(m_table);
     m_tabs->addTab(page, QStringLiteral("&Teilnehmer"));
@@ -241,11 +290,16 @@ void CourseWindow::buildItemTab()
     m_questionCaption->setWordWrap(true);
     m_questionCaption->setFont(Fonts::questionFont());
     detailLayout->addWidget(m_questionCaption);
-    m_optionTable = new QTableWidget(QuestionCatalogue::OptionsPerQuestion, 4);
+    m_optionTable = new QTableWidget(QuestionCatalogue::OptionsPerQuestion, 6);
     m_optionTable->setObjectName(QStringLiteral("OptionTable"));
     m_optionTable->setAccessibleName(QStringLiteral("Antworten der gewählten Frage"));
     m_optionTable->setHorizontalHeaderLabels({QStringLiteral("Antwort"), QStringLiteral("Text"),
-                                              QStringLiteral("Ankreuzen"), QStringLiteral("Richtig")});
+                                              QStringLiteral("Ankreuzen"), QStringLiteral("Angekreuzt"),
+                                              QStringLiteral("oben"), QStringLiteral("unten")});
+    const QStringList optionTerms{{}, {}, {}, QStringLiteral("Angekreuzt"), QStringLiteral("Angekreuzt oben"),
+                                  QStringLiteral("Angekreuzt unten")};
+    for (int column = 0; column < optionTerms.size(); ++column)
+        m_optionTable->horizontalHeaderItem(column)->setToolTip(Glossary::meaning(optionTerms.at(column)));
     m_optionTable->verticalHeader()->hide();
     m_optionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_optionTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -291,54 +345,127 @@ QString CourseWindow::proposedExportName(const QString &suffix) const
     return QDir(folder).filePath(QStringLiteral("Kursauswertung.") + suffix);
 }
 
-bool CourseWindow::refusedAsAnswerFile(const QString &path)
+bool CourseWindow::refused(const QStringList &exportPaths)
 {
-    if (!isAnswerFileName(path))
-        return false;
-    Dialogs::error(this, QStringLiteral("%1 ist eine Antwortdatei und wird nicht überschrieben.")
-                             .arg(QDir::toNativeSeparators(path)));
-    return true;
+    const QString refusal = exportPathRefusal(exportPaths);
+    if (!refusal.isEmpty())
+        Dialogs::error(this, refusal);
+    return !refusal.isEmpty();
+}
+
+QString CourseWindow::savedText(const QString &paths) const
+{
+    return (m_partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
+                      : QStringLiteral("Gespeichert: %1"))
+        .arg(paths);
 }
 
 void CourseWindow::saveCsv()
 {
     const QString table =
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("csv")), QStringLiteral("csv"));
-    if (table.isEmpty() || refusedAsAnswerFile(table))
+    if (table.isEmpty())
         return;
-    // The item analysis goes beside the table, named after it.
+    // The item analysis and the chapter figures go beside the table, named after it; the save
+    // dialog asked about replacing the table, this asks about replacing the other two.
     const QFileInfo info(table);
     const QString items = info.dir().filePath(info.completeBaseName() + QStringLiteral("-Fragen.csv"));
-    for (const auto &[path, lines] : {std::pair{table, ClassCsv::tableLines(m_model->results())},
-                                      std::pair{items, ClassCsv::itemLines(m_model->results())}}) {
+    const QString chapters = info.dir().filePath(info.completeBaseName() + QStringLiteral("-Kapitel.csv"));
+    if (refused({table, items, chapters}))
+        return;
+    for (const QString &beside : {items, chapters})
+        if (QFileInfo::exists(beside) &&
+            Dialogs::confirm(this,
+                             QStringLiteral("Die Datei %1 existiert bereits. Soll sie ersetzt werden?")
+                                 .arg(QDir::toNativeSeparators(beside)),
+                             false) != Dialogs::Answer::Yes)
+            return;
+    const auto noted = [this](QList<QStringList> lines) {
+        if (m_partial)
+            lines.prepend({coverageText(m_model->results(), true)});
+        return lines;
+    };
+    const ClassResults &results = m_model->results();
+    for (const auto &[path, lines] : {std::pair{table, noted(ClassCsv::tableLines(results))},
+                                      std::pair{items, noted(ClassCsv::itemLines(results))},
+                                      std::pair{chapters, noted(ClassCsv::chapterLines(results))}}) {
         if (!ClassCsv::write(path, lines)) {
-            Dialogs::error(this, QStringLiteral("Die Datei %1 lässt sich nicht schreiben.")
-                                     .arg(QDir::toNativeSeparators(path)));
+            Dialogs::error(this, unwritableText(path));
             return;
         }
     }
-    m_status->setText(QStringLiteral("Gespeichert: %1 und %2")
-                          .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items)));
+    m_status->setText(savedText(QStringLiteral("%1, %2 und %3")
+                                    .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
+                                         QDir::toNativeSeparators(chapters))));
 }
 
 void CourseWindow::savePdf()
 {
     const QString path =
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("pdf")), QStringLiteral("pdf"));
-    if (path.isEmpty() || refusedAsAnswerFile(path))
+    if (path.isEmpty() || refused({path}))
         return;
-    if (!writeClassReport(path, m_model->results(), m_loader->folder())) {
-        Dialogs::error(
-            this,
-            QStringLiteral("Die Datei %1 lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(path)));
+    // The report is drawn beside the window's thread from a copy of the class, so the window
+    // answers and keeps following the folder meanwhile.
+    auto input = std::make_shared<const ClassReportInput>(ClassReportInput{
+        m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(m_model->results().spread())});
+    m_reportPath = path;
+    m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
+    m_drawing = true;
+    m_report.setFuture(QtConcurrent::run([input, path](QPromise<bool> &promise) {
+        promise.addResult(writeClassReport(path, *input, [&promise](int done, int total) {
+            promise.setProgressRange(0, total);
+            promise.setProgressValue(done);
+            return !promise.isCanceled();
+        }));
+    }));
+    showBusy();
+    updateExports();
+}
+
+void CourseWindow::reportFinished()
+{
+    m_drawing = false;
+    showBusy();
+    updateExports();
+    if (m_report.isCanceled() || m_report.future().resultCount() == 0) {
+        m_status->setText(QStringLiteral("Speichern des Berichts abgebrochen"));
         return;
     }
-    m_status->setText(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path)));
+    if (!m_report.result()) {
+        m_status->clear();
+        Dialogs::error(this, unwritableText(m_reportPath));
+        return;
+    }
+    m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath)));
+}
+
+void CourseWindow::refreshGroups()
+{
+    QStringList groups;
+    for (const ParticipantResult &result : m_model->results().results())
+        if (const QString group = groupOf(result.file); !group.isEmpty() && !groups.contains(group))
+            groups.append(group);
+    std::sort(groups.begin(), groups.end());
+    QStringList shown;
+    for (int index = 1; index < m_group->count(); ++index)
+        shown.append(m_group->itemText(index));
+    if (groups == shown)
+        return;
+    const QString current = m_group->currentIndex() > 0 ? m_group->currentText() : QString();
+    const QSignalBlocker blocker(m_group);
+    m_group->clear();
+    m_group->addItem(QStringLiteral("Alle"));
+    m_group->addItems(groups);
+    m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
+    m_groupLabel->setVisible(!groups.isEmpty());
+    m_group->setVisible(!groups.isEmpty());
 }
 
 void CourseWindow::refreshFigures()
 {
     m_figuresTimer->stop();
+    refreshGroups();
     m_chart->setSpread(m_model->results().spread());
     m_items->setResults(m_model->results());
     m_itemProxy->invalidate(); // new figures may change which question is hardest
@@ -372,16 +499,50 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
         const QStringList cells{QString(QuestionCatalogue::optionLetter(option)),
                                 QuestionCatalogue::optionCaption(question.chapter, option),
                                 QuestionCatalogue::CorrectState(question.chapter, option)
-                                    ? QStringLiteral("ja")
+                                    ? QStringLiteral("✓ ja")
                                     : QStringLiteral("nein"),
-                                ClassColumns::questions().at(ClassColumns::FirstShare + letter).shown(question)};
-        for (int column = 0; column < cells.size(); ++column)
-            m_optionTable->setItem(letter, column, new QTableWidgetItem(cells.at(column)));
+                                figureText(asFigure(question.tickedShare(letter)), 0, QStringLiteral(" %")),
+                                figureText(asFigure(question.tickedAboveShare(letter)), 0, QStringLiteral(" %")),
+                                figureText(asFigure(question.tickedBelowShare(letter)), 0, QStringLiteral(" %"))};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            item->setToolTip(m_optionTable->horizontalHeaderItem(column)->toolTip());
+            m_optionTable->setItem(letter, column, item);
+        }
     }
 }
 
-void CourseWindow::showRunning(bool running)
+void CourseWindow::openParticipant(const QModelIndex &proxyIndex)
 {
-    m_progress->setVisible(running);
-    m_cancelButton->setVisible(running);
+    if (!proxyIndex.isValid())
+        return;
+    const ParticipantResult &result =
+        m_model->results().results()[std::size_t(m_tableProxy->mapToSource(proxyIndex).row())];
+    const QString path = QDir(m_loader->folder()).absoluteFilePath(result.file);
+    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {path}))
+        Dialogs::error(this, QStringLiteral("Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
+}
+
+void CourseWindow::showBusy()
+{
+    const bool busy = m_reading || m_drawing;
+    m_progress->setVisible(busy);
+    m_cancelButton->setVisible(busy);
+}
+
+void CourseWindow::updateExports()
+{
+    QString reason;
+    if (m_loader->folder().isEmpty())
+        reason = QStringLiteral("Bitte zuerst einen Ordner wählen.");
+    else if (m_reading)
+        reason = QStringLiteral("Der Ordner wird noch gelesen; speichern lässt sich erst danach.");
+    else if (m_drawing)
+        reason = QStringLiteral("Der Bericht wird noch erstellt.");
+    else if (m_model->rowCount() == 0 && m_model->results().unusable().isEmpty())
+        reason = noAnswerFilesText(m_loader->folder());
+    for (QPushButton *button : {m_csvButton, m_pdfButton}) {
+        button->setEnabled(reason.isEmpty());
+        button->setToolTip(reason);
+    }
 }

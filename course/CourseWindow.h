@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 class ChapterChart;
 class ClassLoader;
 class ClassTableModel;
 class ItemTableModel;
+class ParticipantProxy;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -27,6 +30,7 @@ class CourseWindow : public QWidget
 public:
     // With a folder, reading starts at once; without one, the trainer chooses it.
     explicit CourseWindow(const QString &folder = {}, QWidget *parent = nullptr);
+    ~CourseWindow() override;
 
     void openFolder(const QString &folder);
     void chooseFolder();
@@ -34,6 +38,10 @@ public:
     void savePdf();
 
     ClassLoader *loader() const { return m_loader; }
+    bool isDrawingReport() const { return m_drawing; }
+
+    // Opens the row's answer file in the evaluation program.
+    void openParticipant(const QModelIndex &proxyIndex);
 
 private:
     void buildTableTab();
@@ -41,18 +49,29 @@ private:
     void buildItemTab();
     void buildUnusableTab();
     void refreshFigures();
+    void refreshGroups();
     void refreshUnusable();
     void showQuestion(const QModelIndex &proxyIndex);
-    void showRunning(bool running);
+    void showBusy();      // reading or drawing the report: progress and Abbrechen
+    void updateExports(); // the export buttons, and why they are off
+    void reportFinished();
     QString proposedExportName(const QString &suffix) const;
-    bool refusedAsAnswerFile(const QString &path); // and says so
+    bool refused(const QStringList &exportPaths); // and says why
+    QString savedText(const QString &paths) const;
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;
-    QSortFilterProxyModel *m_tableProxy;
+    ParticipantProxy *m_tableProxy;
     ItemTableModel *m_items;
     QSortFilterProxyModel *m_itemProxy;
     QTimer *m_figuresTimer;
+    QFutureWatcher<bool> m_report;
+    QString m_reportPath;
+    bool m_partial = false; // the last pass was cancelled: the class holds only what was read
+    // Until the pass's or the report's end has been handled here; the work itself may have
+    // ended a little earlier, with parts of the class still on their way.
+    bool m_reading = false;
+    bool m_drawing = false;
 
     QPushButton *m_chooseButton = nullptr;
     QLabel *m_folderLabel = nullptr;
@@ -60,6 +79,8 @@ private:
     QPushButton *m_cancelButton = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_filter = nullptr;
+    QLabel *m_groupLabel = nullptr;
+    QComboBox *m_group = nullptr;
     QTableView *m_table = nullptr;
     ChapterChart *m_chart = nullptr;
     QTableView *m_itemTable = nullptr;

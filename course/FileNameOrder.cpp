@@ -33,7 +33,8 @@ std::vector<const ParticipantResult *> participantsByFile(const ClassResults &re
     std::vector<const ParticipantResult *> sorted;
     sorted.reserve(results.results().size());
     for (const ParticipantResult &result : results.results())
-        sorted.push_back(&result);
+        if (results.isIncluded(result))
+            sorted.push_back(&result);
     std::sort(sorted.begin(), sorted.end(), [](const ParticipantResult *a, const ParticipantResult *b) {
         return fileNameLess(a->file, b->file);
     });

@@ -11,5 +11,5 @@ struct ParticipantResult;
 // capitals beside small letters, numbers by their value ("teil2" before "teil10").
 bool fileNameLess(const QString &left, const QString &right);
 
-// The class's usable files in that order.
+// The class's usable files that its filter takes, in that order.
 std::vector<const ParticipantResult *> participantsByFile(const ClassResults &results);

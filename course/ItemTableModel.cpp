@@ -11,10 +11,7 @@ ItemTableModel::ItemTableModel(QObject *parent) : QAbstractTableModel(parent)
 
 void ItemTableModel::setResults(const ClassResults &results)
 {
-    std::vector<QuestionStatistics> questions;
-    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
-        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
-            questions.push_back(results.items().question(chapter, question));
+    std::vector<QuestionStatistics> questions = results.questions();
     const bool first = m_questions.empty();
     if (first)
         beginResetModel();

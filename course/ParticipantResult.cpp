@@ -3,18 +3,14 @@
 #include "ChapterScores.h"
 #include "QuestionCatalogue.h"
 
-namespace {
-
-std::size_t bitOf(int chapter, int option)
+std::size_t optionBitIndex(int chapter, int option)
 {
     return std::size_t(QuestionCatalogue::optionSlot(chapter, option)) - TAnswerRecord::FirstSlot;
 }
 
-} // namespace
-
 bool ParticipantResult::isRight(int chapter, int option) const
 {
-    const std::size_t index = bitOf(chapter, option);
+    const std::size_t index = optionBitIndex(chapter, option);
     return (right[index / 64] >> (index % 64)) & 1u;
 }
 

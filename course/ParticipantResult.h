@@ -7,6 +7,10 @@
 #include <array>
 #include <cstdint>
 
+// In place of a chapter number: the participants who confirmed all six chapters, with
+// their total percentage and every question.
+inline constexpr int AllChapters = 0;
+
 // One usable answer file of a class, scored as the evaluation scores it. Kept small, since
 // a class folder may hold a hundred thousand of them: no record, only what the tables,
 // the chart and the item analysis need.
@@ -31,7 +35,15 @@ struct ParticipantResult {
         return unsigned(right[firstIndex / 64] >> (firstIndex % 64)) & 0xFu;
     }
     int chapterScore(int chapter) const { return score[std::size_t(chapter - 1)]; }
+    bool isComplete() const { return confirmedCount == TAnswerRecord::ChapterCount; }
+    // For a chapter or AllChapters: whether the participant counts there, and with which percent.
+    bool countsIn(int chapter) const { return chapter == AllChapters ? isComplete() : isConfirmed(chapter); }
+    int percentIn(int chapter) const { return chapter == AllChapters ? total : chapterPercent(chapter); }
 };
+
+// Where an option's bit sits in ParticipantResult::right: its slot - 41. A question's
+// first option's index is a multiple of four, and the question's own index that over four.
+std::size_t optionBitIndex(int chapter, int option);
 
 // Scores every confirmed chapter with ScoreChapter and ChapterPercent.
 ParticipantResult scoreParticipant(const QString &file, const TAnswerRecord &record);

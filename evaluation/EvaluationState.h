@@ -12,6 +12,7 @@ struct EvaluationState {
     TAnswerRecord record;      // read once at the first activation, never written
     ChapterScores scores;      // of the completed chapters
     QString AnswerFileName;    // full path chosen in the open dialog
+    QString fileToOpen;        // named on the command line: opened without the dialog
     bool FirstActivation = false;
     bool SavePicture = false;  // the participant asked for the snapshot picture
     DetailReport DetailReportFile; // open only while the review menu is shown

@@ -72,7 +72,9 @@ void Tquorvelauswfrm::FormActivate()
     m_state.FirstActivation = false;
     m_state.SavePicture = false;
 
-    const QString fileName = Dialogs::openFileName(this, QStringLiteral("Quorvel.dat"));
+    const QString fileName = m_state.fileToOpen.isEmpty()
+                                 ? Dialogs::openFileName(this, QStringLiteral("Quorvel.dat"))
+                                 : m_state.fileToOpen;
     if (fileName.isEmpty()) {
         close();
         return;

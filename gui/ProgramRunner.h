@@ -15,8 +15,13 @@ namespace ProgramRunner {
 // Runs right after the main window is created, before it is shown (benchmarks use it).
 using MainWindowHook = std::function<void(QWidget *mainWindow)>;
 
+// Fills the state from the command line before the main window is built on it.
+template <typename State>
+using StateHook = std::function<void(State &state, const QStringList &arguments)>;
+
 template <typename State, typename MainWindow>
-int run(int &argc, char **argv, const char *programName, const MainWindowHook &afterCreate)
+int run(int &argc, char **argv, const char *programName, const MainWindowHook &afterCreate,
+        const StateHook<State> &fromCommandLine = {})
 {
     if (!ApplicationSetup::displayAvailable(programName))
         return 1;
@@ -25,6 +30,8 @@ int run(int &argc, char **argv, const char *programName, const MainWindowHook &a
     ApplicationSetup::configure(app);
 
     State state;
+    if (fromCommandLine)
+        fromCommandLine(state, QApplication::arguments());
     MainWindow window(state);
     if (afterCreate)
         afterCreate(&window);

@@ -2,9 +2,12 @@
 #include "ClassFixtures.h"
 #include "ClassResults.h"
 #include "CsvText.h"
+#include "QuestionCatalogue.h"
 #include "TestFiles.h"
+#include "TextRules.h"
 
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 using ClassFixtures::chapter6With;
@@ -117,19 +120,64 @@ private Q_SLOTS:
 
         const QList<QStringList> lines = ClassCsv::itemLines(results);
         QCOMPARE(lines.size(), 1 + 348);
-        QCOMPARE(lines.first(), (QStringList{"Kapitel", "Frage", "Antwort", "Ankreuzen", "Teilnehmer",
-                                             "Richtig", "Anteil"}));
-        // Chapter 1, question 1 (key a, c, d): nobody confirmed it, so no share.
-        QCOMPARE(lines.at(1), (QStringList{"1", "1", "a", "ja", "0", "0", ""}));
-        QCOMPARE(lines.at(2), (QStringList{"1", "1", "b", "nein", "0", "0", ""}));
+        QCOMPARE(lines.first(),
+                 (QStringList{"Kapitel", "Frage", "Antwort", "Ankreuzen", "Teilnehmer", "Richtig", "Anteil",
+                              "Angekreuzt", "Angekreuzt oben", "Angekreuzt unten", "Lösungsquote", "Ganz richtig",
+                              "Trennschärfe", "Hinweis", "Fragetext", "Antworttext"}));
+        // The first seven columns as before; the question's figures repeated on its four rows.
+        const auto figures = [](const QStringList &line) { return line.mid(0, 14); };
+        // Chapter 1, question 1 (key a, c, d): nobody confirmed it, so no figures.
+        QCOMPARE(figures(lines.at(1)), (QStringList{"1", "1", "a", "ja", "0", "0", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(figures(lines.at(2)), (QStringList{"1", "1", "b", "nein", "0", "0", "", "", "", "", "", "", "", ""}));
+        // Three participants: g = 0, no groups. Lösungsquote 6 of 12 and 8 of 12; Ganz richtig
+        // anna in question 1, carla in question 2; Trennschärfe 4 ÷ √(8 × 42 ÷ 9) = 0,65 in
+        // both (fewer than ten participants: no hint).
         const QList<QStringList> chapter6 = lines.mid(lines.size() - 8);
         const QList<QStringList> expected{
-            {"6", "1", "a", "ja", "3", "2", "66"}, {"6", "1", "b", "ja", "3", "2", "66"},
-            {"6", "1", "c", "ja", "3", "1", "33"}, {"6", "1", "d", "ja", "3", "1", "33"},
-            {"6", "2", "a", "ja", "3", "2", "66"}, {"6", "2", "b", "ja", "3", "2", "66"},
-            {"6", "2", "c", "ja", "3", "2", "66"}, {"6", "2", "d", "nein", "3", "2", "66"},
+            {"6", "1", "a", "ja", "3", "2", "66", "66", "", "", "50,0", "33", "0,65", ""},
+            {"6", "1", "b", "ja", "3", "2", "66", "66", "", "", "50,0", "33", "0,65", ""},
+            {"6", "1", "c", "ja", "3", "1", "33", "33", "", "", "50,0", "33", "0,65", ""},
+            {"6", "1", "d", "ja", "3", "1", "33", "33", "", "", "50,0", "33", "0,65", ""},
+            {"6", "2", "a", "ja", "3", "2", "66", "66", "", "", "66,7", "33", "0,65", ""},
+            {"6", "2", "b", "ja", "3", "2", "66", "66", "", "", "66,7", "33", "0,65", ""},
+            {"6", "2", "c", "ja", "3", "2", "66", "66", "", "", "66,7", "33", "0,65", ""},
+            // d is to be left clear: right twice, ticked once (anna).
+            {"6", "2", "d", "nein", "3", "2", "66", "33", "", "", "66,7", "33", "0,65", ""},
         };
-        QCOMPARE(chapter6, expected);
+        QList<QStringList> actual;
+        for (const QStringList &line : chapter6)
+            actual.append(figures(line));
+        QCOMPARE(actual, expected);
+        // Texts as the quiz shows them, runs of blanks collapsed.
+        QCOMPARE(chapter6.at(0).at(14), CollapseSpaces(QuestionCatalogue::quizCaption(6, 1)));
+        QCOMPARE(chapter6.at(7).at(15), CollapseSpaces(QuestionCatalogue::optionCaption(6, 8)));
+        for (const QStringList &line : chapter6)
+            QVERIFY(!line.at(14).contains(QStringLiteral("  ")) && !line.at(15).isEmpty());
+    }
+
+    void chapterLinesAndTheFilterLine()
+    {
+        ClassResults results;
+        results.append(scoreParticipant(QStringLiteral("anna.dat"), chapter6With({1, 2, 3, 4, 5, 6, 7, 8})));
+        results.append(scoreParticipant(QStringLiteral("bernd.dat"), chapter6With({})));
+        results.append(scoreParticipant(QStringLiteral("carla.dat"), chapter6With({1, 2, 5, 6, 7})));
+        const QList<QStringList> lines = ClassCsv::chapterLines(results);
+        QCOMPARE(lines.size(), 1 + 7);
+        QCOMPARE(lines.first(), (QStringList{"Kapitel", "Teilnehmer", "Mittelwert", "Median", "Standardabweichung",
+                                             "Alpha", "Messfehler"}));
+        QCOMPARE(lines.at(1), (QStringList{"1", "0", "", "", "", "", ""}));
+        // 87, 12 and 75 %: deviation 40,29; alpha 2 × (1 − (8/3 + 14/9) ÷ (62/3)) = 0,77;
+        // error 40,29 × √(1 − 0,774) = 19,1.
+        QCOMPARE(lines.at(6), (QStringList{"6", "3", "58,0", "75,0", "40,3", "0,77", "19,1"}));
+        QCOMPARE(lines.at(7), (QStringList{"Gesamt", "0", "", "", "", "", ""}));
+
+        // A filter is named above the header of every export, and selects their rows.
+        results.setFilter({QStringLiteral("ANNA"), {}});
+        for (const QList<QStringList> &filtered :
+             {ClassCsv::tableLines(results), ClassCsv::itemLines(results), ClassCsv::chapterLines(results)})
+            QCOMPARE(filtered.first(), QStringList{QStringLiteral("Filter „ANNA“")});
+        QCOMPARE(ClassCsv::tableLines(results).size(), 1 + 1 + 1);
+        QCOMPARE(ClassCsv::chapterLines(results).at(1 + 1 + 5).at(1), QStringLiteral("1")); // chapter 6
     }
 
     void failedWriteLeavesNoCutOffFile()

@@ -4,9 +4,11 @@
 #include "CourseWindow.h"
 #include "Dialogs.h"
 #include "GuiTestSetup.h"
+#include "ProgramStart.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,8 +133,50 @@ private Q_SLOTS:
         filter->setFocus();
         QTest::keyClicks(filter, QStringLiteral("GRUPPE"));
         QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
+        // The figures follow the filter too.
+        auto *chart = m_window->findChild<ChapterChart *>(QStringLiteral("ChapterChart"));
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 1"));
         filter->clear();
         QCOMPARE(m_table->model()->rowCount(), 3);
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+
+        // The subfolder is a group of its own.
+        auto *group = m_window->findChild<QComboBox *>(QStringLiteral("Group"));
+        QVERIFY(group->isVisible());
+        QCOMPARE(group->count(), 2);
+        group->setCurrentIndex(group->findText(QStringLiteral("gruppe")));
+        QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
+        group->setCurrentIndex(0);
+        QCOMPARE(m_table->model()->rowCount(), 3);
+    }
+
+    void aRowOpensItsFileInTheEvaluation()
+    {
+        QList<QStringList> started;
+        ProgramStart::setStarter([&started](const QString &program, const QStringList &arguments) {
+            started.append(QStringList{program} + arguments);
+            return true;
+        });
+        const auto cellCentre = [this](int row) {
+            return m_table->visualRect(m_table->model()->index(row, 0)).center();
+        };
+        // A double-click is a press and release, then the second press as a double-click.
+        QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, cellCentre(2));
+        QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, cellCentre(2));
+        m_table->setFocus();
+        m_table->setCurrentIndex(m_table->model()->index(0, 0));
+        QTest::keyClick(m_table, Qt::Key_Return);
+        const QString program = QStringLiteral("QuorvelAuswertung");
+        QCOMPARE(started, (QList<QStringList>{{program, folder() + QStringLiteral("/gruppe/carla.dat")},
+                                              {program, folder() + QStringLiteral("/anna.dat")}}));
+
+        // A program that does not start is said so.
+        ProgramStart::setStarter([](const QString &, const QStringList &) { return false; });
+        DialogScript::acknowledgeNext();
+        QTest::keyClick(m_table, Qt::Key_Enter);
+        QCOMPARE(DialogScript::shownTexts().constLast(),
+                 QStringLiteral("error: Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
+        ProgramStart::setStarter({});
     }
 
     void listsUnusableFilesWithTheirReason()
@@ -175,13 +219,15 @@ private Q_SLOTS:
         auto *options = m_window->findChild<QTableWidget *>(QStringLiteral("OptionTable"));
         QCOMPARE(caption->text(),
                  QStringLiteral("Kapitel 5: Projektabschluss\n1. Was geschieht bei der Abnahme im Projekt?"));
-        const QStringList expectedKey{"ja", "ja", "ja", "nein"};
-        const QStringList expectedShare{"0 %", "0 %", "0 %", "100 %"};
+        // bernd ticked nothing; one participant makes no groups.
+        const QStringList expectedKey{"✓ ja", "✓ ja", "✓ ja", "nein"};
         for (int letter = 0; letter < 4; ++letter) {
             QCOMPARE(options->item(letter, 0)->text(), QString(QChar(u'a' + letter)));
             QCOMPARE(options->item(letter, 2)->text(), expectedKey.at(letter));
-            QCOMPARE(options->item(letter, 3)->text(), expectedShare.at(letter));
+            QCOMPARE(options->item(letter, 3)->text(), QStringLiteral("0 %"));
+            QCOMPARE(options->item(letter, 4)->text(), QStringLiteral("–"));
         }
+        QVERIFY(options->item(0, 4)->toolTip().contains(QStringLiteral("oberen Gruppe")));
     }
 
     void newAndReplacedFilesAppearWithoutARestart()
@@ -217,7 +263,7 @@ private Q_SLOTS:
             "Datei;Kapitel 1;Kapitel 2;Kapitel 3;Kapitel 4;Kapitel 5;Kapitel 6;Bearbeitet;Gesamt\r\n"));
         QVERIFY(bytes.contains("\r\nanna.dat;;;;;;100;1;100\r\n"));
         QVERIFY(TestFiles::readBytes(m_dir.filePath(QStringLiteral("Kurs-Fragen.csv")))
-                    .contains("\r\n6;1;a;ja;4;3;75\r\n"));
+                    .contains("\r\n6;1;a;ja;4;3;75;"));
     }
 
     void aFailedOrRefusedExportIsReported_data()

@@ -183,10 +183,7 @@ def check(program, work):
     if result.returncode == 0 or lines != ["QuorvelKurs: Die Datei %s lässt sich nicht schreiben." % unwritable]:
         fail("unwritable export: status %d, %r" % (result.returncode, lines))
 
-    answers = os.path.join(folder, "anna.dat")
-    result = run(program, "--csv", table, "--pdf", answers, folder, env=env)
-    if result.returncode == 0 or os.path.getsize(answers) != 395:
-        fail("an export over an answer file was not refused: %r" % result.stderr)
+    check_refusals(program, work, folder, env)
 
     result = run(program, "--pdf", report, folder, env=env)
     if result.returncode == 0 or len(result.stderr.decode().splitlines()) != 1:
@@ -200,6 +197,34 @@ def check(program, work):
     result = run(program, "--version", env=env)
     if result.returncode != 0 or not result.stdout.startswith(b"QuorvelKurs "):
         fail("--version: %r" % result.stdout)
+
+
+def check_refusals(program, work, folder, env):
+    """Exports that cannot all be written are refused before any is written: one German
+    line, a non-zero status, and no file made or changed."""
+    empty = os.path.join(work, "leer")
+    os.makedirs(os.path.join(empty, "unterordner"))
+    answers = os.path.join(folder, "anna.dat")
+    table = os.path.join(work, "neu.csv")
+    cases = [
+        ("an empty folder", ["--csv", table, "--pdf", os.path.join(work, "neu.pdf"), empty],
+         "Keine Antwortdateien in %s gefunden." % empty),
+        ("one file for two exports", ["--csv", table, "--items", os.path.join(work, ".", "neu.csv"), folder],
+         "%s ist für zwei Ausgaben angegeben; jede braucht ihre eigene Datei." % os.path.join(work, ".", "neu.csv")),
+        ("an answer file after a good path", ["--csv", table, "--pdf", answers, folder],
+         "%s ist eine Antwortdatei und wird nicht überschrieben." % answers),
+        ("a missing folder after a good path", ["--csv", table, "--pdf", os.path.join(work, "fehlt", "b.pdf"), folder],
+         "Die Datei %s lässt sich nicht schreiben." % os.path.join(work, "fehlt", "b.pdf")),
+    ]
+    for name, arguments, line in cases:
+        before = sorted(os.listdir(work))
+        result = run(program, *arguments, env=env)
+        lines = result.stderr.decode().splitlines()
+        if result.returncode == 0 or lines != ["QuorvelKurs: " + line]:
+            fail("%s: status %d, %r" % (name, result.returncode, lines))
+        if sorted(os.listdir(work)) != before or os.path.getsize(answers) != 395:
+            fail("%s: a file was written" % name)
+    shutil.rmtree(empty)
 
 
 def check_as_another_user(program, work, env):

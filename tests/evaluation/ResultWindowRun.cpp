@@ -31,7 +31,9 @@ void ResultWindowRun::writeRecord(const QString &path, const TAnswerRecord &reco
 
 void ResultWindowRun::start(const QString &answerFile, std::optional<Dialogs::Answer> pictureAnswer)
 {
-    DialogScript::chooseNextFile(answerFile);
+    // A file named on the command line is opened without the dialog.
+    if (state.fileToOpen.isEmpty())
+        DialogScript::chooseNextFile(answerFile);
     if (pictureAnswer)
         DialogScript::answerNext(*pictureAnswer);
     else if (!answerFile.isEmpty())

@@ -22,7 +22,7 @@ public:
 
     static void writeRecord(const QString &path, const TAnswerRecord &record);
 
-    // Queues the file choice, then the answer to the picture question or, without one, the
+    // Queues the file choice (none where state.fileToOpen names the file), then the answer to the picture question or, without one, the
     // acknowledgement of the failure message (none after a cancelled dialog); then shows
     // and activates the window and waits until its first activation has run.
     void start(const QString &answerFile, std::optional<Dialogs::Answer> pictureAnswer);

@@ -144,6 +144,32 @@ private Q_SLOTS:
         }
     }
 
+    void fileNamedOnTheCommandLine_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("opened at once") << true;
+        QTest::newRow("missing: said, and closed") << false;
+    }
+
+    void fileNamedOnTheCommandLine()
+    {
+        QFETCH(bool, exists);
+        const QString path = m_dir.filePath(exists ? QStringLiteral("Kurs anna.dat") : QStringLiteral("fehlt.dat"));
+        if (exists)
+            ResultWindowRun::writeRecord(path, ResultWindowRun::sampleRecord());
+        ResultWindowRun run;
+        run.state.fileToOpen = path;
+        // Strict script: an open dialog would fail the test.
+        run.start(path, exists ? std::optional(Answer::No) : std::nullopt);
+        QCOMPARE(DialogScript::shownTexts(), QStringList{exists ? PictureQuestion : CannotOpen});
+        if (exists) {
+            QCOMPARE(run.state.AnswerFileName, path);
+            QCOMPARE(run.chart()->values(), ResultWindowRun::SampleValues);
+        } else {
+            QTRY_VERIFY(!run.window.isVisible());
+        }
+    }
+
     void chartShowsTheChapters()
     {
         const QString path = m_dir.filePath(QStringLiteral("Quorvel.dat"));

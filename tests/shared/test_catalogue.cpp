@@ -201,36 +201,49 @@ private Q_SLOTS:
         QCOMPARE(reviewRuns, 35);
     }
 
-    // A test-wise participant must not score by spotting sweeping words: options that claim
-    // "always", "never", "all" and the like are to be ticked about as often as any option.
-    void sweepingWordsGiveNoKeyAway()
+    // A test-wise participant must not score by spotting cue words: options that claim
+    // "always", "never", "all", a superlative or "once" and the like are to be ticked about
+    // as often as any option.
+    void cueWordsGiveNoKeyAway_data()
     {
-        static const QRegularExpression sweeping(
+        QTest::addColumn<QRegularExpression>("cue");
+        QTest::addRow("sweeping words") << QRegularExpression(
             QStringLiteral("\\b(nie|niemals|immer|stets|nur|ausschließlich|alle[mnrs]?|jede[mnrs]?|genau|"
                            "dauerhaft|möglichst|ganz|kein(e[mnrs]?)?|nichts|mindestens)\\b"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        // "am größten", "den meisten", "die fachlich schwierigsten"; not the ordinals
+        // "erste", "nächste" nor "fest", nor nouns such as "Kosten".
+        QTest::addRow("superlatives and einmal") << QRegularExpression(
+            QStringLiteral("\\b(?:[Aa]m|[Dd](?:er|ie|as|en|em|es))\\s+(?:\\p{Ll}+\\s+)?"
+                           "(?!erst|nächst|\\p{Ll}*fest)\\p{Ll}+[sß]t(?:e|en|er|es|em)\\b|\\b[Ee]inmal\\b"),
+            QRegularExpression::UseUnicodePropertiesOption);
+    }
+
+    void cueWordsGiveNoKeyAway()
+    {
+        QFETCH(QRegularExpression, cue);
+        QVERIFY(cue.isValid());
         int options = 0;
         int right = 0;
-        int sweepingOptions = 0;
-        int sweepingRight = 0;
+        int cueOptions = 0;
+        int cueRight = 0;
         for (int c = 1; c <= 6; ++c) {
             for (int k = 1; k <= QuestionCatalogue::optionCount(c); ++k) {
                 const bool correct = QuestionCatalogue::CorrectState(c, k);
                 ++options;
                 right += correct;
-                if (sweeping.match(QuestionCatalogue::optionCaption(c, k)).hasMatch()) {
-                    ++sweepingOptions;
-                    sweepingRight += correct;
+                if (cue.match(QuestionCatalogue::optionCaption(c, k)).hasMatch()) {
+                    ++cueOptions;
+                    cueRight += correct;
                 }
             }
         }
-        QVERIFY(sweepingOptions > 0 && sweepingRight > 0 && sweepingRight < sweepingOptions);
+        QVERIFY(cueOptions > 0 && cueRight > 0 && cueRight < cueOptions);
         const double share = double(right) / options;
-        const double sweepingShare = double(sweepingRight) / sweepingOptions;
-        QVERIFY2(qAbs(sweepingShare - share) <= 0.2,
-                 qPrintable(QStringLiteral("%1 of %2 sweeping options are to be ticked")
-                                .arg(sweepingRight)
-                                .arg(sweepingOptions)));
+        const double cueShare = double(cueRight) / cueOptions;
+        QVERIFY2(qAbs(cueShare - share) <= 0.2,
+                 qPrintable(
+                     QStringLiteral("%1 of %2 such options are to be ticked").arg(cueRight).arg(cueOptions)));
     }
 };
 

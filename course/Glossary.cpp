@@ -1,0 +1,58 @@
+#include "Glossary.h"
+
+namespace Glossary {
+
+const QList<Entry> &entries()
+{
+    static const QList<Entry> glossary{
+        {QStringLiteral("Teilnehmer"),
+         QStringLiteral("Die auswertbaren Dateien, die das Kapitel bestätigt haben; bei „Gesamt“ die, die alle "
+                        "sechs Kapitel bestätigt haben.")},
+        {QStringLiteral("Lösungsquote"),
+         QStringLiteral("Mittlerer Anteil der vier Antworten einer Frage, die richtig beantwortet wurden "
+                        "(angekreuzt, wo Ankreuzen richtig ist, sonst frei). Schon ohne jedes Kreuz kommen oft "
+                        "40 % zusammen; Werte unter 50 % verdienen einen Blick.")},
+        {QStringLiteral("Ganz richtig"),
+         QStringLiteral("Anteil der Teilnehmer, die alle vier Antworten der Frage richtig haben. Unter 10 % ist "
+                        "die Frage sehr schwer oder missverständlich.")},
+        {QStringLiteral("Trennschärfe"),
+         QStringLiteral("Korrelation der Punkte in der Frage mit den Punkten im übrigen Kapitel: Wer sonst gut "
+                        "ist, löst auch diese Frage. Ab 0,20 trennt die Frage gut; darunter oder negativ prüfen.")},
+        {QStringLiteral("Hinweis"),
+         QStringLiteral("„negative Trennschärfe“ (unter 0) oder „geringe Trennschärfe“ (unter 0,20), ab zehn "
+                        "Teilnehmern im Kapitel.")},
+        {QStringLiteral("Angekreuzt"),
+         QStringLiteral("Anteil der Teilnehmer, die die Antwort angekreuzt haben; ✓ markiert die Antworten, die "
+                        "anzukreuzen sind.")},
+        {QStringLiteral("Angekreuzt oben"),
+         QStringLiteral("Derselbe Anteil in der oberen Gruppe: den 27 % der Teilnehmer mit den meisten Punkten "
+                        "im Kapitel. Eine falsche Antwort, die oben öfter angekreuzt wird als unten, deutet auf "
+                        "einen Fehler im Schlüssel oder im Text.")},
+        {QStringLiteral("Angekreuzt unten"),
+         QStringLiteral("Derselbe Anteil in der unteren Gruppe: den 27 % der Teilnehmer mit den wenigsten "
+                        "Punkten im Kapitel.")},
+        {QStringLiteral("Mittelwert"), QStringLiteral("Durchschnitt der Kapitelergebnisse in Prozent.")},
+        {QStringLiteral("Median"),
+         QStringLiteral("Das mittlere Kapitelergebnis: die eine Hälfte liegt darüber, die andere darunter.")},
+        {QStringLiteral("Standardabweichung"),
+         QStringLiteral("Wie weit die Kapitelergebnisse um den Mittelwert streuen, in Prozentpunkten.")},
+        {QStringLiteral("Alpha"),
+         QStringLiteral("Cronbachs Alpha: wie einheitlich die Fragen des Kapitels dasselbe messen, höchstens 1. "
+                        "Ab 0,70 ist das Kapitel ein verlässliches Maß; unter 0,50 unterscheidet es Teilnehmer "
+                        "kaum.")},
+        {QStringLiteral("Messfehler"),
+         QStringLiteral("Standardabweichung × √(1 − Alpha), in Prozentpunkten: um etwa so viel kann das Ergebnis "
+                        "eines Teilnehmers zufällig schwanken.")},
+    };
+    return glossary;
+}
+
+QString meaning(const QString &term)
+{
+    for (const Entry &entry : entries())
+        if (entry.term == term)
+            return entry.meaning;
+    return {};
+}
+
+} // namespace Glossary

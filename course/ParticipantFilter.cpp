@@ -1,0 +1,26 @@
+#include "ParticipantFilter.h"
+
+#include <QStringList>
+
+bool ParticipantFilter::matches(const QString &file) const
+{
+    if (!group.isEmpty() && groupOf(file) != group)
+        return false;
+    return file.contains(text, Qt::CaseInsensitive);
+}
+
+QString ParticipantFilter::description() const
+{
+    QStringList parts;
+    if (!text.isEmpty())
+        parts.append(QStringLiteral("Filter „%1“").arg(text));
+    if (!group.isEmpty())
+        parts.append(QStringLiteral("Gruppe „%1“").arg(group));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString groupOf(const QString &file)
+{
+    const qsizetype slash = file.indexOf(u'/');
+    return slash < 0 ? QString() : file.left(slash);
+}
