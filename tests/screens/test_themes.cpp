@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,8 @@ QList<Painted> textsOf(QWidget *window)
         if (const auto *button = qobject_cast<QPushButton *>(widget)) {
             if (!button->text().isEmpty())
                 painted.append({what, palette.color(QPalette::ButtonText), palette.color(QPalette::Button)});
+        } else if (qobject_cast<QComboBox *>(widget)) {
+            painted.append({what, palette.color(QPalette::ButtonText), palette.color(QPalette::Button)});
         } else if (const auto *box = qobject_cast<QAbstractButton *>(widget)) {
             if (!box->text().isEmpty())
                 painted.append({what, palette.color(box->foregroundRole()), groundOf(box)});
