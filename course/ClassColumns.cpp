@@ -220,6 +220,7 @@ const ExportColumns<ChapterFigures> &chapters()
         made.push_back(figure(QStringLiteral("Mittelwert"), &ChapterFigures::mean, 1));
         made.push_back(figure(QStringLiteral("Median"), &ChapterFigures::median, 1));
         made.push_back(figure(QStringLiteral("Standardabweichung"), &ChapterFigures::standardDeviation, 1));
+        made.back().width = 5; // its title is the longest
         made.push_back(figure(QStringLiteral("Alpha"), &ChapterFigures::alpha, 2));
         made.push_back(figure(QStringLiteral("Messfehler"), &ChapterFigures::measurementError, 1));
         return made;

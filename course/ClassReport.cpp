@@ -5,6 +5,7 @@
 #include "ClassColumns.h"
 #include "ClassCoverage.h"
 #include "FileNameOrder.h"
+#include "Glossary.h"
 #include "FileSaving.h"
 #include "ItemRanking.h"
 
@@ -75,6 +76,38 @@ TableSection itemSection(const ClassResults &results)
     TableSection section = sectionOf(QStringLiteral("Fragenanalyse (schwerste Fragen zuerst)"), columns);
     for (const QuestionStatistics &question : questionsHardestFirst(results))
         addRow(section, columns, question);
+    return section;
+}
+
+TableSection chapterSection(const ClassResults &results)
+{
+    const auto &columns = ClassColumns::chapters();
+    TableSection section = sectionOf(QStringLiteral("Kapitel"), columns);
+    for (const ChapterFigures &row : ClassColumns::chapterRows(results))
+        addRow(section, columns, row);
+    return section;
+}
+
+// The questions with a hint, as the item table shows them.
+TableSection flaggedSection(const ClassResults &results)
+{
+    const auto &columns = ClassColumns::questions();
+    TableSection section = sectionOf(QStringLiteral("Fragen mit Hinweis"), columns);
+    for (const QuestionStatistics &question : questionsHardestFirst(results))
+        if (!question.hint().isEmpty())
+            addRow(section, columns, question);
+    return section;
+}
+
+TableSection glossarySection()
+{
+    TableSection section;
+    section.heading = QStringLiteral("Was die Kennzahlen bedeuten");
+    section.header = {QStringLiteral("Kennzahl"), QStringLiteral("Bedeutung")};
+    section.widths = {2, 7};
+    section.leftAligned = {true, true};
+    for (const Glossary::Entry &entry : Glossary::entries())
+        section.rows.append({entry.term, entry.meaning});
     return section;
 }
 
@@ -149,17 +182,27 @@ public:
         return true;
     }
 
-    void chart(const QString &heading, const QPicture &picture)
+    // The first page: the heading, the chapter figures, the box plot below them, and as
+    // many of the flagged questions as the page holds.
+    void summary(const QString &heading, const TableSection &chapters, const QPicture &picture,
+                 const TableSection &flagged)
     {
-        const qreal top = startPage(heading);
-        const qreal fit = std::min(m_area.width() / ChartSize.width(), (bodyBottom() - top) / ChartSize.height());
-        // A picture plays back scaled from its own resolution to the page's.
-        const qreal scale = fit * picture.logicalDpiX() / m_writer.logicalDpiX();
+        qreal y = startPage(heading);
+        y = drawWholeTable(y, chapters);
+        const qreal chartHeight = std::min(m_area.width() * ChartSize.height() / ChartSize.width(),
+                                           (bodyBottom() - y) * 0.55);
+        const qreal fit = chartHeight / ChartSize.height();
         m_painter.save();
-        m_painter.translate(0, top);
-        m_painter.scale(scale, scale);
+        m_painter.translate(0, y);
+        m_painter.scale(fit * picture.logicalDpiX() / m_writer.logicalDpiX(),
+                        fit * picture.logicalDpiX() / m_writer.logicalDpiX());
         m_painter.drawPicture(0, 0, picture);
         m_painter.restore();
+        y += chartHeight + lineHeight(m_smallFont);
+        y += drawText(y, flagged.rows.isEmpty() ? QStringLiteral("Keine Frage mit Hinweis.") : flagged.heading,
+                      m_headerFont);
+        if (!flagged.rows.isEmpty())
+            drawWholeTable(y, flagged);
     }
 
 private:
@@ -265,6 +308,26 @@ private:
         return height;
     }
 
+    // A short table at y, as far as the page holds it, with a note where rows are left out.
+    qreal drawWholeTable(qreal y, const TableSection &section)
+    {
+        const qreal headerHeight = rowHeight(section, section.header, m_headerFont);
+        drawRow(y, headerHeight, section, section.header, true);
+        y += headerHeight;
+        const qreal noteHeight = lineHeight(m_noteFont);
+        for (qsizetype row = 0; row < section.rows.size(); ++row) {
+            const qreal height = rowHeight(section, section.rows.at(row), m_cellFont);
+            if (y + height + noteHeight > bodyBottom()) {
+                return y + drawText(y, QStringLiteral("… und %1 weitere (siehe Fragenanalyse)")
+                                           .arg(section.rows.size() - row),
+                                    m_noteFont);
+            }
+            drawRow(y, height, section, section.rows.at(row), false);
+            y += height;
+        }
+        return y + lineHeight(m_smallFont);
+    }
+
     // One row of the measured height at y; the header's underlined.
     void drawRow(qreal y, qreal height, const TableSection &section, const QStringList &cells, bool header)
     {
@@ -318,7 +381,10 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
     const TableSection participants = participantSection(input.results, input.folder);
     const TableSection items = itemSection(input.results);
     const TableSection unusable = unusableSection(input.results);
-    std::vector<const TableSection *> tables{&participants, &items};
+    const TableSection chapters = chapterSection(input.results);
+    const TableSection flagged = flaggedSection(input.results);
+    const TableSection glossary = glossarySection();
+    std::vector<const TableSection *> tables{&participants, &items, &glossary};
     if (!unusable.rows.isEmpty())
         tables.push_back(&unusable);
 
@@ -332,13 +398,16 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(Resolution);
 
-        ReportPainter report(writer, coverageText(input.results, input.partial), progress);
+        // Every page names the filter, where one selects the files.
+        QString note = coverageText(input.results, input.partial);
+        if (!input.results.filter().isEmpty())
+            note += QStringLiteral(" – ") + input.results.filter().description();
+        ReportPainter report(writer, note, progress);
         if (!report.isActive() || !report.layOut(tables, 1))
             return false;
-        if (!report.table(0, participants))
-            return false;
-        report.chart(QStringLiteral("Kapitel im Überblick"), input.chart);
-        for (std::size_t index = 1; index < tables.size(); ++index)
+        report.summary(QStringLiteral("Zusammenfassung: %1").arg(QDir::toNativeSeparators(input.folder)), chapters,
+                       input.chart, flagged);
+        for (std::size_t index = 0; index < tables.size(); ++index)
             if (!report.table(index, *tables[index]))
                 return false;
         if (!report.finish())

@@ -3,6 +3,8 @@
 and nested answer files. Both CSV files are compared byte for byte with what this script
 computes on its own from the answer key, and the PDF is read back with pdftotext.
 Usage: e2e_course.py <path to QuorvelKurs>"""
+import csv
+import io
 import os
 import random
 import shutil
@@ -78,6 +80,33 @@ def german_order(name):
     return (letters, name)
 
 
+def check_filter_and_chapters(program, work, folder, good, env):
+    """--filter selects by part of the file's path, case ignored, in every export, and says
+    so above the header; --chapters writes n and the figures per chapter and Gesamt."""
+    table, chapters = os.path.join(work, "gruppe.csv"), os.path.join(work, "kapitel.csv")
+    result = run(program, "--csv", table, "--chapters", chapters, "--filter", "GRUPPE 2", folder, env=env)
+    if result.returncode != 0:
+        fail("--filter: exit status %d: %s" % (result.returncode, result.stderr.decode()))
+    with open(table, encoding="utf-8-sig", newline="") as f:
+        lines = list(csv.reader(f, delimiter=";"))
+    members = sorted(name for name in good if "gruppe 2" in name.lower())
+    if lines[0] != ["Filter „GRUPPE 2“"] or sorted(line[0] for line in lines[2:]) != members:
+        fail("--filter table: %r" % lines[:3])
+    with open(chapters, encoding="utf-8-sig", newline="") as f:
+        lines = list(csv.reader(f, delimiter=";"))
+    if lines[1] != ["Kapitel", "Teilnehmer", "Mittelwert", "Median", "Standardabweichung", "Alpha", "Messfehler"]:
+        fail("--chapters header: %r" % lines[:2])
+    if [line[0] for line in lines[2:]] != ["1", "2", "3", "4", "5", "6", "Gesamt"]:
+        fail("--chapters rows: %r" % lines)
+    for chapter in range(6):
+        takers = sum(1 for name in members if good[name][389 + chapter] != 0)
+        if lines[2 + chapter][1] != str(takers):
+            fail("--chapters: chapter %d has %s participants, not %d" % (chapter + 1, lines[2 + chapter][1], takers))
+    complete = sum(1 for name in members if all(good[name][389:395]))
+    if lines[8][1] != str(complete) or (complete >= 2 and "," not in lines[8][2]):
+        fail("--chapters Gesamt: %r" % lines[8])
+
+
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
@@ -150,9 +179,15 @@ def check(program, work):
     if actual != csv_bytes([header] + rows):
         fail("the table differs:\n" + actual.decode("utf-8", "replace"))
     with open(items, "rb") as f:
-        actual = f.read()
-    if actual != csv_bytes(expected_items(list(good.values()))):
-        fail("the item analysis differs:\n" + actual.decode("utf-8", "replace")[:2000])
+        actual = f.read().decode("utf-8-sig")
+    # The first seven columns as the answer key gives them; the figures appended after them.
+    parsed = list(csv.reader(io.StringIO(actual, newline=""), delimiter=";"))
+    appended = ["Angekreuzt", "Angekreuzt oben", "Angekreuzt unten", "Lösungsquote", "Ganz richtig",
+                "Trennschärfe", "Hinweis", "Fragetext", "Antworttext"]
+    if parsed[0][7:] != appended or any(len(line) != 16 for line in parsed):
+        fail("the item analysis's appended columns differ: %r" % parsed[0])
+    if [line[:7] for line in parsed] != expected_items(list(good.values())):
+        fail("the item analysis differs:\n" + actual[:2000])
 
     errors = sorted(result.stderr.decode().splitlines())
     expected_errors = sorted(["QuorvelKurs: kurz.dat: zu kurz: 394 Bytes", "QuorvelKurs: gruppe 1/leer.dat: zu kurz: 0 Bytes",
@@ -165,10 +200,18 @@ def check(program, work):
 
     if shutil.which("pdftotext"):
         text = subprocess.run(["pdftotext", "-layout", report, "-"], capture_output=True, check=True).stdout.decode()
-        for heading in ["Teilnehmer in", "Kapitel im Überblick", "Fragenanalyse (schwerste Fragen zuerst)",
-                        "Nicht auswertbare Dateien", "Seite 1 von", "gruppe 2/teilnehmer-11.dat", "zu kurz: 394 Bytes"]:
+        for heading in ["Teilnehmer in", "Fragenanalyse (schwerste Fragen zuerst)", "Ganz richtig",
+                        "Nicht auswertbare Dateien", "Seite 1 von", "gruppe 2/teilnehmer-11.dat", "zu kurz: 394 Bytes",
+                        "Was die Kennzahlen bedeuten", "Cronbachs Alpha", "Messfehler"]:
             if heading not in text:
                 fail("the PDF lacks '%s':\n%s" % (heading, text[:3000]))
+        # The first page sums the class up: the chapter figures with their Gesamt row.
+        first = subprocess.run(["pdftotext", "-layout", "-f", "1", "-l", "1", report, "-"], capture_output=True,
+                               check=True).stdout.decode()
+        for words in ["Zusammenfassung:", "Standardabweichung", "Alpha", "Gesamt", "Frage"]:
+            if words not in first:
+                fail("the first page lacks '%s':\n%s" % (words, first))
+        check_filter_and_chapters(program, work, folder, good, env)
     else:
         print("pdftotext is not installed; the PDF's text is not checked")
 

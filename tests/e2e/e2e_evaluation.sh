@@ -61,4 +61,16 @@ done
 [ -n "$size" ] || e2e_fail "Quorvel.jpg has no baseline frame header"
 [ "$size" = "${WIDTH}x$((HEIGHT - 100))" ] \
     || e2e_fail "the picture is $size, the window ${WIDTH}x${HEIGHT}"
-echo "PASS: the evaluation wrote its $size picture"
+
+# Named on the command line (as "Öffnen mit" and the course overview start it), the file
+# opens at once: the first question is the picture's, no open dialog comes.
+rm -f Quorvel.jpg
+LANG=C LC_ALL=C e2e_run "$evaluation" Quorvel.dat
+program="$e2e_last_pid"
+confirm="$(e2e_wait_window '^Best.*tigung$')"
+e2e_keys "$confirm" alt+n # "&Nein": no picture
+main="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
+e2e_keys "$main" alt+c
+e2e_wait_exit "$program"
+[ ! -f Quorvel.jpg ] || e2e_fail "a picture was written though none was wanted"
+echo "PASS: the evaluation wrote its $size picture and opened a file named on its command line"
