@@ -1,7 +1,9 @@
 // The course overview at the scale of a training department: a class folder of generated
 // answer files read and scored from a warm cache, against a bare loop that only opens, reads
-// and closes the same files; and the peak memory a file costs once a hundred thousand are
-// held. Prints rows of the benchmark table; scripts/bench.sh prints its header.
+// and closes the same files; the same on a simulated network share, where every open and
+// status query waits 1 ms (a child process with the DelayedFiles library preloaded), against
+// a bare reader with 16 requests in flight; and the peak memory a file costs once a hundred
+// thousand are held. Prints rows of the benchmark table; scripts/bench.sh prints its header.
 
 #include "ClassReading.h"
 #include "ClassResults.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -19,38 +22,55 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+constexpr int BareReadsInFlight = 16;
+constexpr int ShareDelayUs = 1000;
+
+QString classFile(const QString &folder, int i)
+{
+    return QStringLiteral("%1/gruppe-%2/teilnehmer-%3.dat")
+        .arg(folder)
+        .arg(i / 100, 4, 10, QLatin1Char('0'))
+        .arg(i, 6, 10, QLatin1Char('0'));
+}
+
+std::vector<std::string> classPaths(const QString &folder, int files)
+{
+    std::vector<std::string> paths;
+    paths.reserve(std::size_t(files));
+    for (int i = 0; i < files; ++i)
+        paths.push_back(QFile::encodeName(classFile(folder, i)).toStdString());
+    return paths;
+}
 
 // A class as a course leaves it: a hundred files a subfolder, every record different.
 std::vector<std::string> generateClass(const QString &folder, int files)
 {
     std::mt19937 random(11);
-    std::vector<std::string> paths;
-    paths.reserve(std::size_t(files));
     char record[395];
     for (int i = 0; i < files; ++i) {
-        const QString subfolder =
-            QStringLiteral("%1/gruppe-%2").arg(folder).arg(i / 100, 4, 10, QLatin1Char('0'));
-        if (i % 100 == 0 && !QDir().mkpath(subfolder))
-            qFatal("cannot create %s", qPrintable(subfolder));
+        const QString path = classFile(folder, i);
+        if (i % 100 == 0 && !QDir().mkpath(QFileInfo(path).path()))
+            qFatal("cannot create %s", qPrintable(QFileInfo(path).path()));
         for (char &byte : record)
             byte = char(random() % 2);
         for (int flag = 389; flag < 395; ++flag)
             record[flag] = char(random() % 4 != 0);
-        const QString path =
-            QStringLiteral("%1/teilnehmer-%2.dat").arg(subfolder).arg(i, 6, 10, QLatin1Char('0'));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(record, sizeof record) != qint64(sizeof record))
             qFatal("cannot write %s", qPrintable(path));
-        paths.push_back(QFile::encodeName(path).toStdString());
     }
-    return paths;
+    return classPaths(folder, files);
 }
 
 void bareLoop(const std::vector<std::string> &paths)
@@ -62,6 +82,27 @@ void bareLoop(const std::vector<std::string> &paths)
             qFatal("cannot read %s", path.c_str());
         ::close(fd);
     }
+}
+
+// A reader that does the least a reader must, with 16 requests in flight: open, read 395
+// bytes and close each file of a ready list.
+void bareParallelReader(const std::vector<std::string> &paths)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto reader = [&] {
+        char buffer[395];
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            const int fd = ::open(paths[i].c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::read(fd, buffer, sizeof buffer) != ssize_t(sizeof buffer))
+                qFatal("cannot read %s", paths[i].c_str());
+            ::close(fd);
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int i = 0; i < BareReadsInFlight; ++i)
+        readers.emplace_back(reader);
+    for (std::thread &thread : readers)
+        thread.join();
 }
 
 ClassResults readAndScore(const QString &folder)
@@ -89,20 +130,94 @@ long peakKiBOf(const std::function<void()> &work)
     return usage.ru_maxrss;
 }
 
+TableRow absoluteLimitRow(double ms, double limitMs)
+{
+    return {"— the same against the absolute limit", formatMs(ms), "≤ " + formatMs(limitMs),
+            ms <= limitMs ? "met" : "**missed**", {}};
+}
+
+// In the child with the delaying library preloaded: the classes below `share` on a share.
+void runShareRows(int runs, const QString &share)
+{
+    struct Size {
+        int files;
+        const char *name;
+        double limitMs;
+    };
+    for (const Size size : {Size{1000, "1,000", 300}, Size{10000, "10,000", 2000}}) {
+        const QString folder = QStringLiteral("%1/%2").arg(share).arg(size.files);
+        const std::vector<std::string> paths = classPaths(folder, size.files);
+        const Samples bare = Samples::collect(runs, [&] { return timedNs([&] { bareParallelReader(paths); }); });
+        const Samples course = Samples::collect(runs, [&] {
+            return timedNs([&] {
+                if (readAndScore(folder).results().size() != paths.size())
+                    qFatal("not every file was scored");
+            });
+        });
+        TableRow::againstBaseline(std::string("Course on a share (1 ms a request): find, read and score ") +
+                                      size.name + " answer files",
+                                  course.medianMs(), bare.medianMs(), 1.5,
+                                  "bare reader, 16 requests in flight (open, read 395 bytes, close)")
+            .print();
+        absoluteLimitRow(course.medianMs(), size.limitMs).print();
+        TableRow::forInformation(std::string("Bare reader on the share, 16 requests in flight: the same ") +
+                                     size.name + " files",
+                                 bare.medianMs(), "baseline")
+            .print();
+    }
+}
+
+// Runs this program again with the delaying library preloaded, for the share rows.
+void runShareChild(const char *self, int runs, const QString &share)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::setenv("LD_PRELOAD", QUORVEL_DELAYED_FILES, 1);
+        ::setenv("QUORVEL_DELAY_BELOW", QFile::encodeName(share).constData(), 1);
+        ::setenv("QUORVEL_DELAY_US", std::to_string(ShareDelayUs).c_str(), 1);
+        const std::string runsText = std::to_string(runs);
+        const QByteArray shareBytes = QFile::encodeName(share);
+        execl(self, self, "--share", shareBytes.constData(), "--runs", runsText.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("the share benchmark failed");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     int runs = 21;
     int largeClass = 100000;
+    const char *share = nullptr;
+    bool onlyShare = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::string(argv[i]) == "--large")
             largeClass = std::max(1, std::atoi(argv[i + 1]));
+        if (std::string(argv[i]) == "--share")
+            share = argv[i + 1];
+    }
+    for (int i = 1; i < argc; ++i)
+        onlyShare = onlyShare || std::string(argv[i]) == "--only-share";
+    if (share) {
+        runShareRows(runs, QFile::decodeName(share));
+        return 0;
     }
 
     QTemporaryDir work;
+    // A second of waiting a run on the share: fewer runs there.
+    const QString shareFolder = work.filePath(QStringLiteral("share"));
+    generateClass(shareFolder + QStringLiteral("/1000"), 1000);
+    generateClass(shareFolder + QStringLiteral("/10000"), 10000);
+    runShareChild(argv[0], std::max(3, runs / 4), shareFolder);
+    if (onlyShare)
+        return 0;
+
     const QString classFolder = work.filePath(QStringLiteral("kurs"));
     const std::vector<std::string> paths = generateClass(classFolder, 10000);
 
@@ -117,12 +232,7 @@ int main(int argc, char *argv[])
     TableRow::againstBaseline("Course: find, read and score 10,000 answer files (warm cache)",
                               course.medianMs(), bare.medianMs(), 1.5, bareName)
         .print();
-    TableRow{"— the same against the absolute limit",
-             formatMs(course.medianMs()),
-             "≤ 500 ms",
-             course.medianMs() <= 500 ? "met" : "**missed**",
-             {}}
-        .print();
+    absoluteLimitRow(course.medianMs(), 500).print();
     TableRow::forInformation("Bare loop: open, read 395 bytes and close the same 10,000 files",
                              bare.medianMs(), "baseline")
         .print();

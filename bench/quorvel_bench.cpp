@@ -27,6 +27,11 @@ int main(int argc, char *argv[])
         at >= 0 && at + 1 < arguments.size())
         runs = qMax(1, arguments.at(at + 1).toInt());
 
+    // --course: only the course table's rows, for work on the course overview.
+    if (arguments.contains(QStringLiteral("--course"))) {
+        runCourseTableBenchmarks(runs);
+        return 0;
+    }
     const BenchFixture fixture;
     runMachineBenchmarks(runs);
     runQuizBenchmarks(fixture, runs);

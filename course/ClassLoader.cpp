@@ -1,104 +1,129 @@
 #include "ClassLoader.h"
 
-#include "ClassReading.h"
 #include "ClassTableModel.h"
+#include "FolderWatch.h"
 #include "UnusableReport.h"
 
-#include <QPointer>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
-#include <memory>
+#include <mutex>
 
-namespace {
+// Where a pass hands its parts: the loader while it lives. A pass still ending after the
+// loader is gone finds no one and drops them.
+struct ClassLoader::Receiver {
+    std::mutex mutex;
+    ClassLoader *loader = nullptr;
+};
 
-// File systems with coarse time stamps may date a change up to two seconds early.
-constexpr int TimeStampSlackSeconds = 2;
-
-} // namespace
-
-ClassLoader::ClassLoader(ClassTableModel *model, QObject *parent) : QObject(parent), m_model(model)
+ClassLoader::ClassLoader(ClassTableModel *model, QObject *parent)
+    : QObject(parent), m_model(model), m_watch(new FolderWatch(this)), m_receiver(std::make_shared<Receiver>())
 {
+    m_receiver->loader = this;
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
-    connect(&m_settle, &QTimer::timeout, this, [this] {
-        if (isRunning())
-            m_changedMeanwhile = true;
-        else
-            start(false);
+    m_recheck.setInterval(RecheckMs);
+    for (QTimer *timer : {&m_settle, &m_recheck})
+        connect(timer, &QTimer::timeout, this, [this] {
+            if (isRunning())
+                m_changedMeanwhile = true;
+            else
+                start(Pass::Recheck);
+        });
+    connect(m_watch, &FolderWatch::changed, this, &ClassLoader::noticeChange);
+    connect(&m_running, &QFutureWatcher<void>::progressValueChanged, this, [this](int done) {
+        if (m_reading)
+            Q_EMIT progress(done, m_running.progressMaximum());
     });
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
-    connect(&m_running, &QFutureWatcher<void>::progressValueChanged, this,
-            [this](int done) { Q_EMIT progress(done, m_running.progressMaximum()); });
     connect(&m_running, &QFutureWatcher<void>::finished, this, &ClassLoader::passFinished);
 }
 
 ClassLoader::~ClassLoader()
 {
-    cancel();
-    m_running.waitForFinished();
+    {
+        const std::lock_guard lock(m_receiver->mutex);
+        m_receiver->loader = nullptr;
+    }
+    m_running.cancel();
+}
+
+void ClassLoader::setIntervals(int settleMs, int recheckMs)
+{
+    m_settle.setInterval(settleMs);
+    m_recheck.setInterval(recheckMs);
+    if (m_recheck.isActive())
+        m_recheck.start();
 }
 
 void ClassLoader::open(const QString &folder)
 {
-    cancel();
-    m_running.waitForFinished();
-    m_settle.stop();
-    if (const QStringList watched = m_watcher.directories(); !watched.isEmpty())
-        m_watcher.removePaths(watched);
     m_model->clear();
+    m_stamps.clear();
     m_folder = folder;
-    m_lastCompletePassStarted = QDateTime();
-    start(true);
+    start(Pass::Fresh);
+}
+
+void ClassLoader::reload()
+{
+    if (!m_folder.isEmpty())
+        start(Pass::Reload);
 }
 
 void ClassLoader::cancel()
 {
     m_running.cancel();
+    m_settle.stop();
+    m_recheck.stop();
+    m_stopped = true;
 }
 
-void ClassLoader::start(bool everything)
+void ClassLoader::noticeChange()
 {
-    ClassScanRequest request{m_folder, {}, {}};
-    if (!everything) {
-        for (const ParticipantResult &result : m_model->results().results())
-            request.known.insert(result.file);
-        for (auto it = m_model->results().unusable().cbegin(); it != m_model->results().unusable().cend();
-             ++it)
-            request.known.insert(it.key());
-        // After a cancelled first pass every file not yet read counts as new.
-        request.changedSince = m_lastCompletePassStarted.isValid()
-                                   ? m_lastCompletePassStarted.addSecs(-TimeStampSlackSeconds)
-                                   : QDateTime::currentDateTime();
-    }
-    m_passStarted = QDateTime::currentDateTime();
+    if (m_stopped)
+        return;
+    if (isRunning())
+        m_changedMeanwhile = true;
+    else if (!m_settle.isActive())
+        m_settle.start(); // not restarted by later changes, so a steady stream still shows
+}
+
+void ClassLoader::start(Pass pass)
+{
+    // A pass still running ends on its own; its parts are dropped from here on. The window's
+    // thread never waits for it.
+    m_running.cancel();
+    if (pass == Pass::Fresh)
+        m_watch->reset();
+    ClassScanRequest request;
+    request.folder = m_folder;
+    request.recheck = pass == Pass::Recheck;
+    if (pass != Pass::Fresh)
+        request.known = m_stamps;
+    request.aboutToList = m_watch->watcher();
+
+    const bool wasReading = isReading();
+    m_reading = pass != Pass::Recheck;
+    m_passRunning = true;
+    m_stopped = false;
     m_changedMeanwhile = false;
+    m_settle.stop();
+    if (!m_recheck.isActive())
+        m_recheck.start();
     const int generation = ++m_generation;
 
-    // Parts travel to the window's thread as finished values; one from a pass that has been
-    // replaced since is dropped.
-    QPointer<ClassLoader> self(this);
-    auto deliver = [self, generation](ClassBatch &&batch) {
-        auto part = std::make_shared<ClassBatch>(std::move(batch));
+    auto deliver = [receiver = m_receiver, generation](ClassBatch &&batch) {
+        const std::lock_guard lock(receiver->mutex);
+        if (!receiver->loader)
+            return;
         QMetaObject::invokeMethod(
-            self,
-            [self, generation, part] {
-                if (!self || generation != self->m_generation)
-                    return;
-                if (part->folderUnreadable) {
-                    Q_EMIT self->folderUnreadable(self->m_folder);
-                    return;
-                }
-                for (const UnusableFile &file : part->unusable)
-                    std::fprintf(stderr, "%s\n", unusableLine(file).toLocal8Bit().constData());
-                if (!part->folders.isEmpty())
-                    self->watch(part->folders);
-                self->m_model->applyBatch(std::move(*part));
+            receiver->loader,
+            [loader = receiver->loader, generation, part = std::make_shared<ClassBatch>(std::move(batch))] {
+                loader->take(generation, std::move(*part));
             },
             Qt::QueuedConnection);
     };
-    m_running.setFuture(QtConcurrent::run([request, deliver](QPromise<void> &promise) {
+    m_running.setFuture(QtConcurrent::run(&readingPool(), [request, deliver](QPromise<void> &promise) {
         scanClass(
             request, [&promise] { return promise.isCanceled(); },
             [&](ClassBatch &&batch, int done, int total) {
@@ -107,27 +132,36 @@ void ClassLoader::start(bool everything)
                 promise.setProgressValue(done);
             });
     }));
-    Q_EMIT runningChanged(true);
+    if (m_reading != wasReading)
+        Q_EMIT runningChanged(m_reading);
+}
+
+void ClassLoader::take(int generation, ClassBatch &&batch)
+{
+    if (generation != m_generation)
+        return; // from a pass replaced since
+    if (batch.folderUnreadable) {
+        Q_EMIT folderUnreadable(m_folder);
+        return;
+    }
+    for (const UnusableFile &file : batch.unusable)
+        std::fprintf(stderr, "%s\n", unusableLine(file).toLocal8Bit().constData());
+    for (auto &[file, stamp] : batch.stamps)
+        m_stamps.insert(file, stamp);
+    for (const QString &file : batch.removed)
+        m_stamps.remove(file);
+    m_model->applyBatch(std::move(batch));
 }
 
 void ClassLoader::passFinished()
 {
     const bool cancelled = m_running.isCanceled();
-    if (!cancelled)
-        m_lastCompletePassStarted = m_passStarted;
-    Q_EMIT runningChanged(false);
+    const bool wasReading = m_reading;
+    m_passRunning = false;
+    m_reading = false;
+    if (wasReading)
+        Q_EMIT runningChanged(false);
     Q_EMIT finished(cancelled);
-    if (m_changedMeanwhile && !cancelled)
+    if (m_changedMeanwhile && !m_stopped)
         m_settle.start();
-}
-
-void ClassLoader::watch(const QStringList &folders)
-{
-    QStringList added;
-    const QStringList watched = m_watcher.directories();
-    for (const QString &folder : folders)
-        if (!watched.contains(folder))
-            added.append(folder);
-    if (!added.isEmpty())
-        m_watcher.addPaths(added);
 }

@@ -1,51 +1,75 @@
 #pragma once
 
-#include <QDateTime>
-#include <QFileSystemWatcher>
+#include "ClassReading.h"
+
 #include <QFutureWatcher>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 class ClassTableModel;
+class FolderWatch;
 
 // Reads a class folder into the table model off the window's thread, part by part, and
-// keeps it up to date: the folder and its subfolders are watched, and a little after the
-// last change only new and modified files are read again.
+// keeps it up to date. Every folder is watched before it is listed, so files saved while
+// a pass runs are noticed; a little after a change, and every half minute anyway (network
+// shares report no changes made on other machines), a quiet re-check compares every file's
+// size, times and identity with what was read and reads only what changed.
 class ClassLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int SettleMs = 300; // changes come in bursts while files are copied
+    static constexpr int SettleMs = 300;     // changes come in bursts while files are copied
+    static constexpr int RecheckMs = 30'000; // the longest a change on a share goes unseen
 
     explicit ClassLoader(ClassTableModel *model, QObject *parent = nullptr);
     ~ClassLoader() override;
 
     // Forgets the current class and reads the folder from scratch.
     void open(const QString &folder);
+    // Reads every file of the folder again at once; rows stay until their new content comes.
+    void reload();
+    // Ends the pass and stops watching until the folder is opened or reloaded again.
     void cancel();
-    bool isRunning() const { return m_running.isRunning(); }
+    // Any pass, a quiet re-check included.
+    bool isRunning() const { return m_passRunning; }
+    // A full reading, which the window shows with its progress.
+    bool isReading() const { return m_passRunning && m_reading; }
     QString folder() const { return m_folder; }
+
+    // Tests shorten the waits.
+    void setIntervals(int settleMs, int recheckMs);
 
 Q_SIGNALS:
     void progress(int done, int total);
+    // A full reading started or ended.
     void runningChanged(bool running);
     void folderUnreadable(const QString &folder);
     // A pass ended, complete or cancelled.
     void finished(bool cancelled);
 
 private:
-    void start(bool everything);
+    enum class Pass { Fresh, Reload, Recheck };
+    void start(Pass pass);
+    void noticeChange();
     void passFinished();
-    void watch(const QStringList &folders);
+    void take(int generation, ClassBatch &&batch);
 
+    struct Receiver;
     ClassTableModel *m_model;
+    FolderWatch *m_watch;
+    std::shared_ptr<Receiver> m_receiver;
     QString m_folder;
+    QHash<QString, FileStamp> m_stamps; // of every file known, usable or not
     QFutureWatcher<void> m_running;
-    QFileSystemWatcher m_watcher;
     QTimer m_settle;
-    QDateTime m_passStarted;
-    QDateTime m_lastCompletePassStarted;
+    QTimer m_recheck;
     int m_generation = 0;
+    bool m_passRunning = false;
+    bool m_reading = false;
+    bool m_stopped = true;
     bool m_changedMeanwhile = false;
 };

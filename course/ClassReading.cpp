@@ -1,14 +1,21 @@
 #include "ClassReading.h"
 
 #include "AnswerFile.h"
+#include "ClassListing.h"
+#include "InOrder.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 namespace {
+
+// File systems with coarse time stamps, and servers whose clocks run a little apart from
+// ours, may date a change up to two seconds early.
+constexpr qint64 TimeStampSlackNs = 2'000'000'000;
 
 QString reasonFor(AnswerFileResult result, qint64 bytesRead)
 {
@@ -18,53 +25,131 @@ QString reasonFor(AnswerFileResult result, qint64 bytesRead)
     return QStringLiteral("nicht lesbar");
 }
 
-QDirIterator folderIterator(const QString &folder)
+// What became of one listed file in a pass.
+struct Outcome {
+    enum Kind { NotAFile, Unchanged, Usable, Unusable } kind = NotAFile;
+    ParticipantResult result;
+    QString reason;
+    FileStamp stamp;
+    bool stampIsNews = false;
+};
+
+class Pass
 {
-    // System: pipes and dangling links named *.dat are listed too, and refused as unreadable
-    // rather than left out without a word.
-    return QDirIterator(folder, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
+public:
+    Pass(const ClassScanRequest &request, ClassListing::Result &&listing)
+        : m_request(request), m_listing(std::move(listing)),
+          m_noAccessTimeRefused(std::size_t(m_listing.folders)), m_started(ClassListing::nowNs())
+    {
+    }
+
+    Outcome outcomeOf(int index)
+    {
+        const ClassListing::File &file = m_listing.files[std::size_t(index)];
+        Outcome outcome;
+        outcome.stamp.since = m_started;
+        outcome.stampIsNews = true;
+        bool regular = file.kind == ClassListing::Kind::Regular;
+        if (m_request.recheck || file.kind == ClassListing::Kind::Link) {
+            const ClassListing::Status status = ClassListing::statusOf(file.path, outcome.stamp);
+            if (file.kind == ClassListing::Kind::Link && status.isFolder) {
+                outcome.stampIsNews = false; // a link to a folder is no answer file
+                return outcome;
+            }
+            regular = status.isRegular;
+            if (m_request.recheck) {
+                const auto known = m_request.known.constFind(file.name);
+                if (known != m_request.known.cend() && !known->differsFrom(outcome.stamp)) {
+                    outcome.kind = Outcome::Unchanged;
+                    outcome.stampIsNews = known->size == FileStamp::NotAsked;
+                    return outcome;
+                }
+            }
+        }
+        if (!regular) {
+            outcome.kind = Outcome::Unusable;
+            outcome.reason = reasonFor(AnswerFileResult::CannotOpen, 0);
+            return outcome;
+        }
+        read(file, outcome);
+        return outcome;
+    }
+
+    void take(Outcome &&outcome, const ClassListing::File &file, ClassBatch &batch)
+    {
+        if (outcome.stampIsNews)
+            batch.stamps.emplace_back(file.name, outcome.stamp);
+        if (outcome.kind == Outcome::Usable)
+            batch.results.push_back(std::move(outcome.result));
+        else if (outcome.kind == Outcome::Unusable)
+            batch.unusable.push_back(UnusableFile{file.name, std::move(outcome.reason)});
+    }
+
+    const ClassListing::Result &listing() const { return m_listing; }
+
+private:
+    void read(const ClassListing::File &file, Outcome &outcome)
+    {
+        std::atomic<bool> &refused = m_noAccessTimeRefused[std::size_t(file.folder)];
+        bool noAccessTime = !refused.load(std::memory_order_relaxed);
+        TAnswerRecord record;
+        qint64 bytesRead = 0;
+        const AnswerFileResult read = readAnswerFileReadOnly(file.path, record, &bytesRead, true, noAccessTime);
+        if (!noAccessTime)
+            refused.store(true, std::memory_order_relaxed);
+        if (read != AnswerFileResult::Ok) {
+            outcome.kind = Outcome::Unusable;
+            outcome.reason = reasonFor(read, bytesRead);
+            return;
+        }
+        outcome.kind = Outcome::Usable;
+        outcome.result = scoreParticipant(file.name, record);
+    }
+
+    const ClassScanRequest &m_request;
+    const ClassListing::Result m_listing;
+    // Per folder: the files there refuse the no-access-time flag (they belong to someone
+    // else), so asking again would only cost a refused open each.
+    std::vector<std::atomic<bool>> m_noAccessTimeRefused;
+    const qint64 m_started;
+};
+
+QStringList removedFiles(const ClassScanRequest &request, const std::vector<ClassListing::File> &files)
+{
+    if (request.known.isEmpty())
+        return {};
+    QSet<QString> listed;
+    listed.reserve(qsizetype(files.size()));
+    for (const ClassListing::File &file : files)
+        listed.insert(file.name);
+    QStringList removed;
+    for (auto it = request.known.cbegin(); it != request.known.cend(); ++it)
+        if (!listed.contains(it.key()))
+            removed.append(it.key());
+    removed.sort();
+    return removed;
 }
 
 } // namespace
 
-bool readParticipantFile(const QString &folder, const QString &file, ParticipantResult &result,
-                         UnusableFile &unusable)
+bool FileStamp::differsFrom(const FileStamp &now) const
 {
-    TAnswerRecord record;
-    qint64 bytesRead = 0;
-    const AnswerFileResult read =
-        readAnswerFile(folder + u'/' + file, record, AnswerFileAccess::ReadOnly, &bytesRead);
-    if (read != AnswerFileResult::Ok) {
-        unusable = UnusableFile{file, reasonFor(read, bytesRead)};
-        return false;
-    }
-    result = scoreParticipant(file, record);
-    return true;
+    if (size != NotAsked)
+        return !(*this == now);
+    return now.size == Missing || std::max(now.modifiedNs, now.changedNs) >= since - TimeStampSlackNs;
 }
 
-QStringList answerFilesIn(const QString &folder, QStringList *folders)
+QThreadPool &readingPool()
 {
-    const QString root = QDir(folder).absolutePath();
-    const qsizetype prefix = root.size() + 1;
-    QStringList files;
-    for (QDirIterator it = folderIterator(root); it.hasNext();) {
-        const QString path = it.next();
-        if (isAnswerFileName(it.fileName()))
-            files.append(path.mid(prefix));
-    }
-    if (folders) {
-        *folders = QStringList{root};
-        for (QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                             QDirIterator::Subdirectories);
-             it.hasNext();) {
-            it.next();
-            if (!it.fileInfo().isSymLink())
-                folders->append(it.filePath());
-        }
-    }
-    files.sort();
-    return files;
+    // Destroyed at exit, after waiting for any pass still ending.
+    static QThreadPool pool;
+    static const bool setUp = [] {
+        pool.setObjectName(QStringLiteral("ClassReading"));
+        pool.setMaxThreadCount(ReadsInFlight);
+        return true;
+    }();
+    Q_UNUSED(setUp);
+    return pool;
 }
 
 bool isAnswerFileName(const QString &name)
@@ -72,58 +157,42 @@ bool isAnswerFileName(const QString &name)
     return name.endsWith(QLatin1StringView(".dat"), Qt::CaseInsensitive);
 }
 
-bool isReadableFolder(const QString &folder)
+bool isAnswerFileName(QByteArrayView systemName)
 {
-    const QFileInfo info(folder);
-    return info.isDir() && QDir(folder).isReadable();
+    return systemName.size() >= 4 && qstrnicmp(systemName.data() + systemName.size() - 4, ".dat", 4) == 0;
 }
 
 void scanClass(const ClassScanRequest &request, const std::function<bool()> &cancelled,
                const std::function<void(ClassBatch &&batch, int done, int total)> &deliver)
 {
-    const QString folder = QDir(request.folder).absolutePath();
-    if (!isReadableFolder(folder)) {
+    ClassListing::Result listing = ClassListing::list(request.folder, cancelled, request.aboutToList);
+    if (listing.cancelled)
+        return;
+    if (!listing.readable) {
         ClassBatch batch;
         batch.folderUnreadable = true;
         deliver(std::move(batch), 0, 0);
         return;
     }
-
-    QStringList folders;
-    QStringList files = answerFilesIn(folder, &folders);
-    QStringList removed;
-    if (!request.known.isEmpty()) {
-        const QSet<QString> present(files.cbegin(), files.cend());
-        for (const QString &file : request.known)
-            if (!present.contains(file))
-                removed.append(file);
-        removed.sort();
-        // A file read before is read again only when it was modified since.
-        files.removeIf([&](const QString &file) {
-            return request.known.contains(file) &&
-                   QFileInfo(folder + u'/' + file).lastModified() < request.changedSince;
-        });
-    }
-
+    QStringList removed = removedFiles(request, listing.files);
+    Pass pass(request, std::move(listing));
+    const auto &files = pass.listing().files;
     const int total = int(files.size());
+
     ClassBatch batch;
-    batch.results.reserve(std::size_t(qMin(total, FilesPerBatch)));
-    for (int done = 0; done < total; ++done) {
-        if (cancelled())
-            return;
-        ParticipantResult result;
-        UnusableFile unusable;
-        if (readParticipantFile(folder, files.at(done), result, unusable))
-            batch.results.push_back(std::move(result));
-        else
-            batch.unusable.push_back(std::move(unusable));
-        if ((done + 1) % FilesPerBatch == 0 && done + 1 < total) {
-            deliver(std::move(batch), done + 1, total);
-            batch = ClassBatch{};
-            batch.results.reserve(std::size_t(FilesPerBatch));
-        }
-    }
-    batch.removed = removed;
-    batch.folders = folders;
+    const bool complete = runInOrder<Outcome>(
+        readingPool(), total, std::max(1, request.inFlight), 2 * FilesPerBatch, cancelled,
+        [&pass](int index) { return pass.outcomeOf(index); },
+        [&](int index, Outcome &&outcome) {
+            pass.take(std::move(outcome), files[std::size_t(index)], batch);
+            const int done = index + 1;
+            if (done % FilesPerBatch == 0 && done < total) {
+                deliver(std::move(batch), done, total);
+                batch = ClassBatch{};
+            }
+        });
+    if (!complete)
+        return;
+    batch.removed = std::move(removed);
     deliver(std::move(batch), total, total);
 }

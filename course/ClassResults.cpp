@@ -62,12 +62,18 @@ void ClassResults::replace(qsizetype row, ParticipantResult result)
     old = std::move(result);
 }
 
-void ClassResults::removeRow(qsizetype row)
+void ClassResults::removeRange(qsizetype first, qsizetype count)
 {
-    const ParticipantResult &old = m_results[std::size_t(row)];
-    removeFigures(old);
-    m_rows.remove(old.file);
-    m_results.erase(m_results.begin() + row);
+    const auto begin = m_results.begin() + first;
+    for (auto it = begin; it != begin + count; ++it) {
+        removeFigures(*it);
+        m_rows.remove(it->file);
+    }
+    m_results.erase(begin, begin + count);
+}
+
+void ClassResults::renumberFrom(qsizetype row)
+{
     for (auto position = std::size_t(row); position < m_results.size(); ++position)
         m_rows[m_results[position].file] = qsizetype(position);
 }
@@ -93,8 +99,10 @@ void ClassResults::clear()
 bool ClassResults::readFolder(const QString &folder)
 {
     bool readable = true;
+    ClassScanRequest request;
+    request.folder = folder;
     scanClass(
-        ClassScanRequest{folder, {}, {}}, [] { return false; },
+        request, [] { return false; },
         [&](ClassBatch &&batch, int, int total) {
             if (m_results.empty())
                 reserve(std::size_t(total));

@@ -38,7 +38,10 @@ public:
     void reserve(std::size_t files);
     void append(ParticipantResult result);
     void replace(qsizetype row, ParticipantResult result);
-    void removeRow(qsizetype row);
+    // Takes `count` rows out from `first` on. The rows after them keep their old numbers in
+    // rowOf() until renumberFrom() is called, so a series of removals costs one renumbering.
+    void removeRange(qsizetype first, qsizetype count);
+    void renumberFrom(qsizetype row);
 
     // An unusable file's reason, replacing an earlier one of the same file.
     void setUnusable(const UnusableFile &file);

@@ -2,6 +2,8 @@
 
 #include "ClassColumns.h"
 
+#include <algorithm>
+
 ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void ClassTableModel::applyBatch(ClassBatch &&batch)
@@ -28,31 +30,48 @@ void ClassTableModel::applyBatch(ClassBatch &&batch)
             m_results.append(std::move(result));
         endInsertRows();
     }
+    QStringList rowsToRemove;
     for (const UnusableFile &file : batch.unusable) {
-        if (const qsizetype row = m_results.rowOf(file.file); row >= 0)
-            removeRow(row);
+        rowsToRemove.append(file.file);
         m_results.setUnusable(file);
         unusableChangedNow = true;
     }
     for (const QString &file : batch.removed) {
-        if (const qsizetype row = m_results.rowOf(file); row >= 0)
-            removeRow(row);
+        rowsToRemove.append(file);
         if (m_results.unusable().contains(file)) {
             m_results.removeUnusable(file);
             unusableChangedNow = true;
         }
     }
+    removeRowsOf(rowsToRemove);
     if (!batch.results.empty() || !batch.unusable.empty() || !batch.removed.isEmpty())
         Q_EMIT figuresChanged();
     if (unusableChangedNow)
         Q_EMIT unusableChanged();
 }
 
-void ClassTableModel::removeRow(qsizetype row)
+void ClassTableModel::removeRowsOf(const QStringList &files)
 {
-    beginRemoveRows({}, int(row), int(row));
-    m_results.removeRow(row);
-    endRemoveRows();
+    std::vector<qsizetype> rows;
+    rows.reserve(std::size_t(files.size()));
+    for (const QString &file : files)
+        if (const qsizetype row = m_results.rowOf(file); row >= 0)
+            rows.push_back(row);
+    if (rows.empty())
+        return;
+    // One announcement per run of neighbouring rows, from the last run to the first, so the
+    // rows before each run keep their numbers; the rows are numbered anew once at the end.
+    std::sort(rows.begin(), rows.end());
+    for (auto last = rows.end(); last != rows.begin();) {
+        auto first = std::prev(last);
+        while (first != rows.begin() && *std::prev(first) == *first - 1)
+            --first;
+        beginRemoveRows({}, int(*first), int(*std::prev(last)));
+        m_results.removeRange(*first, *std::prev(last) - *first + 1);
+        endRemoveRows();
+        last = first;
+    }
+    m_results.renumberFrom(rows.front());
 }
 
 void ClassTableModel::clear()

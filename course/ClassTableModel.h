@@ -38,7 +38,7 @@ Q_SIGNALS:
     void filterChanged();
 
 private:
-    void removeRow(qsizetype row);
+    void removeRowsOf(const QStringList &files);
 
     ClassResults m_results;
 };

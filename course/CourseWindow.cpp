@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabBar>
@@ -105,6 +106,8 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     auto *top = new QHBoxLayout;
     m_chooseButton =
         addButton(top, "ChooseFolder", QStringLiteral("&Ordner wählen …"), QStringLiteral("Ordner wählen"));
+    m_reloadButton = addButton(top, "Reload", QStringLiteral("Neu &einlesen"), QStringLiteral("Neu einlesen"));
+    m_reloadButton->setToolTip(QStringLiteral("Den Ordner sofort neu einlesen (F5)"));
     m_folderLabel = new QLabel(QStringLiteral("Kein Ordner gewählt"));
     m_folderLabel->setObjectName(QStringLiteral("FolderLabel"));
     m_folderLabel->setAccessibleName(QStringLiteral("Gewählter Ordner"));
@@ -160,14 +163,17 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
             m_figuresTimer->start();
     });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::refreshUnusable);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
-        m_status->setText(QStringLiteral("%1 ausgewertet").arg(fileCountText(m_model->rowCount())));
-        updateExports();
-    });
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CourseWindow::updateExports);
+    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, rowsChanged, this, [this] {
+            m_status->setText(QStringLiteral("%1 ausgewertet").arg(fileCountText(m_model->rowCount())));
+            updateExports();
+        });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
+    connect(m_reloadButton, &QPushButton::clicked, m_loader, &ClassLoader::reload);
+    auto *reloadKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reloadKey, &QShortcut::activated, m_reloadButton, &QPushButton::click);
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         if (m_drawing)
             m_report.cancel();
@@ -206,6 +212,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     });
     showBusy();
     updateExports();
+    m_reloadButton->setEnabled(false);
 
     WindowGeometry::setClientSizeCentred(this, WindowGeometry::clientSizeForOuter(DesignedSize));
     if (!folder.isEmpty())
@@ -327,6 +334,7 @@ void CourseWindow::buildUnusableTab()
 
 void CourseWindow::openFolder(const QString &folder)
 {
+    m_reloadButton->setEnabled(true);
     m_folderLabel->setText(QDir::toNativeSeparators(folder));
     m_status->clear();
     m_loader->open(folder);

@@ -74,6 +74,7 @@ private:
     bool m_drawing = false;
 
     QPushButton *m_chooseButton = nullptr;
+    QPushButton *m_reloadButton = nullptr;
     QLabel *m_folderLabel = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;

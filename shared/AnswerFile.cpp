@@ -31,23 +31,26 @@ template <typename ReadSome> qint64 readFully(char *buffer, qint64 size, ReadSom
 }
 
 #if defined(Q_OS_UNIX)
-int openReadOnly(const QString &path)
+int openReadOnly(const QByteArray &name, bool &noAccessTime)
 {
-    const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK: opening a pipe never waits for a writer; it is refused below anyway.
     constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 #if defined(O_NOATIME)
     // Only the file's owner (or root) may ask for O_NOATIME; anyone else reads without it.
-    const int fd = ::open(name.constData(), flags | O_NOATIME);
-    if (fd >= 0 || errno != EPERM)
-        return fd;
+    if (noAccessTime) {
+        const int fd = ::open(name.constData(), flags | O_NOATIME);
+        if (fd >= 0 || errno != EPERM)
+            return fd;
+        noAccessTime = false;
+    }
 #endif
     return ::open(name.constData(), flags);
 }
 
-qint64 readFirstRecordReadOnly(const QString &path, char *buffer, qint64 size, AnswerFileResult &failure)
+qint64 readFirstRecordReadOnly(const QByteArray &name, bool knownRegular, bool &noAccessTime, char *buffer,
+                               qint64 size, AnswerFileResult &failure)
 {
-    const int fd = openReadOnly(path);
+    const int fd = openReadOnly(name, noAccessTime);
     if (fd < 0) {
         failure = AnswerFileResult::CannotOpen;
         return -1;
@@ -55,7 +58,7 @@ qint64 readFirstRecordReadOnly(const QString &path, char *buffer, qint64 size, A
     struct stat status {
     };
     qint64 total = -1;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!knownRegular && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
         failure = AnswerFileResult::CannotOpen;
     } else {
         total = readFully(buffer, size, [fd](char *to, qint64 count) -> qint64 {
@@ -71,9 +74,10 @@ qint64 readFirstRecordReadOnly(const QString &path, char *buffer, qint64 size, A
     return total;
 }
 #else
-qint64 readFirstRecordReadOnly(const QString &path, char *buffer, qint64 size, AnswerFileResult &failure)
+qint64 readFirstRecordReadOnly(const QByteArray &name, bool, bool &, char *buffer, qint64 size,
+                               AnswerFileResult &failure)
 {
-    QFile file(path);
+    QFile file(QFile::decodeName(name));
     if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly) || file.isSequential()) {
         failure = AnswerFileResult::CannotOpen;
         return -1;
@@ -98,26 +102,42 @@ qint64 readFirstRecordReadWrite(const QString &path, char *buffer, qint64 size, 
         0, readFully(buffer, size, [&file](char *to, qint64 count) { return file.read(to, count); }));
 }
 
+AnswerFileResult takeRecord(AnswerFileResult failure, qint64 total, const char *buffer, TAnswerRecord &record,
+                            qint64 *bytesRead)
+{
+    if (bytesRead)
+        *bytesRead = qMax<qint64>(0, total);
+    if (failure != AnswerFileResult::Ok)
+        return failure;
+    if (total < qint64(TAnswerRecord::Size))
+        return AnswerFileResult::TooShort;
+    std::memcpy(record.data(), buffer, TAnswerRecord::Size);
+    return AnswerFileResult::Ok;
+}
+
 } // namespace
 
 AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record, AnswerFileAccess access,
                                 qint64 *bytesRead)
 {
+    if (access == AnswerFileAccess::ReadOnly) {
+        bool noAccessTime = true;
+        return readAnswerFileReadOnly(QFile::encodeName(path), record, bytesRead, false, noAccessTime);
+    }
     char buffer[TAnswerRecord::Size];
-    constexpr qint64 size = qint64(sizeof buffer);
     AnswerFileResult failure = AnswerFileResult::Ok;
-    const qint64 total = access == AnswerFileAccess::ReadOnly
-                             ? readFirstRecordReadOnly(path, buffer, size, failure)
-                             : readFirstRecordReadWrite(path, buffer, size, failure);
-    if (bytesRead)
-        *bytesRead = qMax<qint64>(0, total);
-    if (failure != AnswerFileResult::Ok)
-        return failure;
-    if (total < size)
-        return AnswerFileResult::TooShort;
+    const qint64 total = readFirstRecordReadWrite(path, buffer, qint64(sizeof buffer), failure);
+    return takeRecord(failure, total, buffer, record, bytesRead);
+}
 
-    std::memcpy(record.data(), buffer, sizeof buffer);
-    return AnswerFileResult::Ok;
+AnswerFileResult readAnswerFileReadOnly(const QByteArray &systemPath, TAnswerRecord &record, qint64 *bytesRead,
+                                        bool knownRegular, bool &noAccessTime)
+{
+    char buffer[TAnswerRecord::Size];
+    AnswerFileResult failure = AnswerFileResult::Ok;
+    const qint64 total =
+        readFirstRecordReadOnly(systemPath, knownRegular, noAccessTime, buffer, qint64(sizeof buffer), failure);
+    return takeRecord(failure, total, buffer, record, bytesRead);
 }
 
 AnswerFileResult writeAnswerFile(const QString &path, const TAnswerRecord &record)

@@ -2,6 +2,7 @@
 
 #include "AnswerRecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Reading and writing the answer file: exactly one TAnswerRecord, no header.
@@ -30,6 +31,13 @@ enum class AnswerFileAccess {
 AnswerFileResult readAnswerFile(const QString &path, TAnswerRecord &record,
                                 AnswerFileAccess access = AnswerFileAccess::ReadWrite,
                                 qint64 *bytesRead = nullptr);
+
+// The read-only reading for callers that list folders themselves: the path as the system
+// spells it, so a name in any encoding opens; `knownRegular` when the listing already says
+// that the path is a regular file, which saves a status query; the no-access-time flag is
+// asked for while `noAccessTime` is true and set to false once the system refuses it.
+AnswerFileResult readAnswerFileReadOnly(const QByteArray &systemPath, TAnswerRecord &record, qint64 *bytesRead,
+                                        bool knownRegular, bool &noAccessTime);
 
 // Replaces the file's content with exactly the 395 bytes of the record, keeping the file
 // itself (owner, mode, hard links); a failed save leaves the earlier content as it was.

@@ -300,7 +300,7 @@ private Q_SLOTS:
         groups.append(scoreParticipant(QStringLiteral("B/anna2.dat"), chapter6With({})));
         groups.append(scoreParticipant(QStringLiteral("A/anna2.dat"), chapter6With({})));
         QCOMPARE(groups.items().participants(6), 2);
-        groups.removeRow(groups.rowOf(QStringLiteral("A/anna.dat")));
+        groups.removeRange(groups.rowOf(QStringLiteral("A/anna.dat")), 1);
         QCOMPARE(groups.items().participants(6), 1);
         QCOMPARE(ParticipantFilter({QStringLiteral("anna"), QStringLiteral("A")}).description(),
                  QStringLiteral("Filter „anna“, Gruppe „A“"));
