@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColourContrast.h"
 #include "ExportColumns.h"
 
 #include <QColor>
@@ -28,9 +29,13 @@ QVariant data(const ExportColumn<Row> &column, const Row &row, int role)
         return QVariant::fromValue((column.kind == ColumnKind::Text ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        if (column.kind == ColumnKind::Percent && !column.shown(row).isEmpty())
-            return shadeFor(column.sortKey(row).toInt());
-        return {};
+    case Qt::ForegroundRole: {
+        if (column.kind != ColumnKind::Percent || column.shown(row).isEmpty())
+            return {};
+        // The text on a shade is picked by the shade, whatever the palette's text colour.
+        const QColor shade = shadeFor(column.sortKey(row).toInt());
+        return role == Qt::BackgroundRole ? shade : ColourContrast::textColourOn(shade);
+    }
     case Qt::AccessibleTextRole: {
         // The only empty cells are chapters a participant has not confirmed.
         const QString shown = column.shown(row);

@@ -28,6 +28,7 @@ Tquorvelauswfrm::Tquorvelauswfrm(EvaluationState &state, QWidget *parent) : QWid
 {
     setObjectName(QStringLiteral("quorvelauswfrm"));
     setWindowTitle(QStringLiteral("Quorvel Tarnik: Auswertung"));
+    WindowParts::setDesignedColours(this);
     setFont(Fonts::windowFont());
 
     button_ende = WindowParts::addButton(this, QStringLiteral("button_ende"), QStringLiteral("S&chließen"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -11,7 +12,15 @@ class QWidget;
 // Pieces every window of the programs is built from.
 namespace WindowParts {
 
-// White background, buttons in the window font.
+// The designed light colours, every role a widget draws with set at once, so that a dark
+// or high-contrast desktop palette never mixes in: dark text on light grounds, the same on
+// every desktop. Selected rows and placeholder texts are dark enough to read (4.5 : 1).
+QPalette designedPalette();
+
+// The designed colours on the window's grey ground.
+void setDesignedColours(QWidget *window);
+
+// The designed colours on a white ground, buttons in the window font.
 void setWindowLook(QWidget *window);
 
 // The publisher's notice along the bottom edge, in Arial 12 px. A font that renders the

@@ -11,6 +11,9 @@ packages=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file lintian
     python3 poppler-utils appstream
+    # Only for the tests: a dark GTK desktop as it reaches Qt programs. The package does
+    # not depend on it.
+    qt6-gtk-platformtheme
 )
 
 missing=()

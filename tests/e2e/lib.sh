@@ -45,11 +45,13 @@ e2e_make_workdir()
 }
 
 # Starts Xvfb on a free display, with a screen of the given size (1280x1024 unless told),
-# and exports DISPLAY once it accepts connections.
+# and exports DISPLAY once it accepts connections. With a folder as second argument, the
+# screen's pixels can be read there at any time, in the file Xvfb_screen0 (XWD format).
 e2e_start_display()
 {
-    local numberFile="$e2e_workdir/display" waited=0
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    local numberFile="$e2e_workdir/display" waited=0 screenFiles=()
+    [ -z "${2:-}" ] || screenFiles=(-fbdir "$2")
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp "${screenFiles[@]}" 3>"$numberFile" 2>/dev/null &
     e2e_pids+=("$!")
     while [ ! -s "$numberFile" ]; do
         [ "$waited" -lt 100 ] || e2e_fail "Xvfb did not start"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The quiz's chapter window and the course overview on a dark GNOME desktop, whose style
+# reaches Qt programs through Qt's GTK platform theme: question captions, tick boxes,
+# buttons, the folder and status lines and the shaded table cells are read back from the
+# screen and must stand out from their ground by 4.5 : 1.
+# Usage: e2e_themes.sh <path to Quorvel> <path to QuorvelKurs>
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib.sh"
+
+# Debian's own Python, which has the GObject bindings, whatever else is first on the path.
+python=/usr/bin/python3
+e2e_require Xvfb xdotool dbus-run-session "$python"
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+    || { echo "SKIP: the AT-SPI client library for Python is not installed"; exit 77; }
+dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' \
+    || { echo "SKIP: Qt's GTK platform theme (qt6-gtk-platformtheme) is not installed"; exit 77; }
+if [ -z "${QUORVEL_OWN_DBUS_SESSION:-}" ]; then
+    exec dbus-run-session -- env QUORVEL_OWN_DBUS_SESSION=1 bash "$0" "$@"
+fi
+
+quiz="$1"
+course="$2"
+e2e_make_workdir
+mkdir "$e2e_workdir/screen"
+e2e_start_display 1280x1024 "$e2e_workdir/screen"
+cd "$e2e_workdir"
+export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C LC_ALL=C
+painted()
+{
+    "$python" "$here/painted_contrast.py" "$e2e_workdir/screen/Xvfb_screen0" "$@"
+}
+
+# A new check, chapter 1 opened from its button.
+e2e_run "$quiz"
+box="$(e2e_wait_window '^Best.*tigung$')"
+e2e_keys "$box" Return
+main="$(e2e_wait_window '^Quorvel Tarnik$')"
+e2e_keys "$main" Return
+e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: ' >/dev/null
+painted "Wiederholungsfragen zu Kapitel 1" "label=" "check box=Frage 1, Antwort a" \
+    "check box=Frage 2, Antwort d" "push button=Alle Fragen beantwortet"
+
+# A class whose chapter 6 results run from 0 % to 100 %: question 1 wants a to d ticked,
+# question 2 a to c.
+mkdir class
+"$python" - class <<'PY'
+import sys
+ticks = {"null": [7], "zwoelf": [], "siebenunddreissig": [0, 1], "hundert": [0, 1, 2, 3, 4, 5, 6]}
+for name, ticked in ticks.items():
+    record = bytearray(395)
+    for option in ticked:
+        record[381 + option] = 1
+    record[394] = 1  # chapter 6 confirmed
+    with open(f"{sys.argv[1]}/{name}.dat", "wb") as f:
+        f.write(record)
+PY
+e2e_run "$course" "$e2e_workdir/class"
+e2e_wait_window '^Quorvel Kursauswertung$' >/dev/null
+painted "Quorvel Kursauswertung" "table cell=Kapitel 6: 0 %" "table cell=Kapitel 6: 12 %" \
+    "table cell=Kapitel 6: 37 %" "table cell=Kapitel 6: 100 %" "label=Gewählter Ordner" \
+    "label=Stand" "push button=Ordner wählen"
+echo "PASS: the chapter window and the course overview read well on a dark desktop"
