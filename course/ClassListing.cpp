@@ -1,6 +1,7 @@
 #include "ClassListing.h"
 
 #include "ClassReading.h"
+#include "TextRules.h"
 
 #include <QDateTime>
 #include <QDir>

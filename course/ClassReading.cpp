@@ -152,16 +152,6 @@ QThreadPool &readingPool()
     return pool;
 }
 
-bool isAnswerFileName(const QString &name)
-{
-    return name.endsWith(QLatin1StringView(".dat"), Qt::CaseInsensitive);
-}
-
-bool isAnswerFileName(QByteArrayView systemName)
-{
-    return systemName.size() >= 4 && qstrnicmp(systemName.data() + systemName.size() - 4, ".dat", 4) == 0;
-}
-
 void scanClass(const ClassScanRequest &request, const std::function<bool()> &cancelled,
                const std::function<void(ClassBatch &&batch, int done, int total)> &deliver)
 {

@@ -69,11 +69,6 @@ struct ClassScanRequest {
 // The threads that read answer files, apart from Qt's global pool.
 QThreadPool &readingPool();
 
-// Whether the name ends in ".dat" (any case), as answer files do. Exports never take such a
-// name, so no export can overwrite an answer file.
-bool isAnswerFileName(const QString &name);
-bool isAnswerFileName(QByteArrayView systemName);
-
 // One pass over the class folder: every file ending in ".dat" (any case) in it and its
 // subfolders, without going through symbolic links into folders, in the order of their
 // relative paths. A name that is not valid in the system's encoding is shown with

@@ -1,6 +1,7 @@
 #include "ExportPaths.h"
 
 #include "ClassReading.h"
+#include "TextRules.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "FolderWatch.h"
 
 #include "ClassReading.h"
+#include "TextRules.h"
 
 #include <QHash>
 #include <QSet>

@@ -34,3 +34,13 @@ QString pictureFileName(const QString &answerFileName)
 {
     return answerFileName.left(qMax<qsizetype>(0, answerFileName.size() - 3)) + QStringLiteral("jpg");
 }
+
+bool isAnswerFileName(const QString &name)
+{
+    return name.endsWith(QLatin1StringView(".dat"), Qt::CaseInsensitive);
+}
+
+bool isAnswerFileName(QByteArrayView systemName)
+{
+    return systemName.size() >= 4 && qstrnicmp(systemName.data() + systemName.size() - 4, ".dat", 4) == 0;
+}

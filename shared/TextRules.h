@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // Every run of two or more blanks becomes one blank; nothing else changes.
@@ -15,3 +16,9 @@ QString detailReportFileName(const QString &answerFileName);
 // The snapshot picture's name: the answer file's name with its last three characters
 // replaced by "jpg", whatever they are.
 QString pictureFileName(const QString &answerFileName);
+
+// Whether the name ends in ".dat" (any case), as answer files do. Exports never take such a
+// name, so no export can overwrite an answer file. The second form takes a name as the
+// system spells it.
+bool isAnswerFileName(const QString &name);
+bool isAnswerFileName(QByteArrayView systemName);

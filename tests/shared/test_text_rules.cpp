@@ -86,6 +86,28 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(::pictureFileName(answerFile), expected);
     }
+
+    // Both spellings of a name, the program's and the system's bytes, follow the one rule.
+    void isAnswerFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("answerFile");
+        QTest::addRow("dat") << QStringLiteral("/x/Quorvel.dat") << true;
+        QTest::addRow("any case") << QStringLiteral("Quorvel.DaT") << true;
+        QTest::addRow("only the extension") << QStringLiteral(".dat") << true;
+        QTest::addRow("dat inside the name") << QStringLiteral("/x/my.data/Bericht.pdf") << false;
+        QTest::addRow("longer extension") << QStringLiteral("Quorvel.data") << false;
+        QTest::addRow("no full stop") << QStringLiteral("Quorveldat") << false;
+        QTest::addRow("too short") << QStringLiteral("dat") << false;
+    }
+
+    void isAnswerFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, answerFile);
+        QCOMPARE(::isAnswerFileName(name), answerFile);
+        QCOMPARE(::isAnswerFileName(QByteArrayView(name.toUtf8())), answerFile);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextRules)
