@@ -1,6 +1,7 @@
 #include "ChapterReview.h"
 
 #include "Dialogs.h"
+#include "ExplanationPanel.h"
 #include "FocusScrollArea.h"
 #include "Fonts.h"
 #include "OneTimeWork.h"
@@ -50,12 +51,18 @@ ChapterReview::ChapterReview(int chapter, const TAnswerRecord &record, ReportLin
     // the window's look once, as they are made, not again when the content moves in.
     auto *content = new QWidget;
     auto *scrollArea = new FocusScrollArea(content, this);
+    // Below the scrolled questions, so the explanation stays in view wherever they scroll.
+    m_explanation = new ExplanationPanel(this);
     buildContent(content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(scrollArea);
+    layout->addWidget(m_explanation);
 
-    WindowGeometry::setClientSizeCentred(this, ReviewLayout(chapter).clientSize());
+    const QSize size = designedClientSize(chapter);
+    m_explanation->setFixedHeight(size.height() - ReviewLayout(chapter).clientSize().height());
+    WindowGeometry::setClientSizeCentred(this, size);
     m_boxes.constFirst()->setFocus();
     // The review runs as the window appears, before its first painting, so it is painted
     // once and already judged. A window restored from an icon is shown again by the
@@ -77,8 +84,10 @@ void ChapterReview::buildContent(QWidget *content)
                                                        QuestionCatalogue::reviewCaption(m_chapter, question));
         setTextColour(block.caption, TextColour);
         m_labels.append(block.caption);
-        for (QCheckBox *box : block.options)
+        for (QCheckBox *box : block.options) {
             m_boxes.append(box);
+            m_explanation->follow(box, QuestionCatalogue::optionExplanation(m_chapter, int(m_boxes.size())));
+        }
     }
     const ReviewLayout layout(m_chapter);
     const QList<int> captionHeights = ReviewLayout::captionHeights(m_labels);
@@ -99,6 +108,15 @@ void ChapterReview::buildContent(QWidget *content)
     QLabel *footer = WindowParts::addFooter(content, QStringLiteral("Label%1").arg(questions + 1),
                                             layout.footerRect(size));
     setTextColour(footer, TextColour);
+}
+
+QSize ChapterReview::designedClientSize(int chapter)
+{
+    const QSize questions = ReviewLayout(chapter).clientSize();
+    QStringList explanations;
+    for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option)
+        explanations.append(QuestionCatalogue::optionExplanation(chapter, option));
+    return questions + QSize(0, ExplanationPanel::heightFor(explanations, questions.width()));
 }
 
 void ChapterReview::showEvent(QShowEvent *event)
@@ -133,8 +151,10 @@ void ChapterReview::showJudgement(int option, bool right)
     QCheckBox *box = m_boxes[option - 1];
     if (right)
         setTextColour(box, RightColour);
-    box->setAccessibleDescription(right ? QStringLiteral("richtig beantwortet")
-                                        : QStringLiteral("falsch beantwortet"));
+    // Said before the explanation: a screen reader user hears no red.
+    box->setAccessibleDescription(
+        (right ? QStringLiteral("richtig beantwortet. ") : QStringLiteral("falsch beantwortet. ")) +
+        QuestionCatalogue::optionExplanation(m_chapter, option));
 }
 
 bool ChapterReview::writeReportLine(const QString &line)

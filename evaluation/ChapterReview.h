@@ -7,11 +7,13 @@
 
 #include <functional>
 
+class ExplanationPanel;
 class QCheckBox;
 class QLabel;
 
 // The review window of one completed chapter, built from the catalogue: every question
-// with its four options ticked as the record holds them. When it is shown it colours the
+// with its four options ticked as the record holds them, and below them the explanation
+// of the option under the mouse or with the focus. When it is shown it colours the
 // options answered right black, leaves the wrong ones red and hands the chapter's block
 // to its line writer, checking every line as it goes.
 class ChapterReview : public QDialog
@@ -23,6 +25,9 @@ public:
     using ReportLineWriter = std::function<int(const QString &line)>;
 
     ChapterReview(int chapter, const TAnswerRecord &record, ReportLineWriter writeLine, QWidget *owner);
+
+    // The questions' designed size with the explanation strip below them.
+    static QSize designedClientSize(int chapter);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,4 +44,5 @@ private:
     ReportLineWriter m_writeLine;
     QList<QLabel *> m_labels;   // Label1 ... one per question
     QList<QCheckBox *> m_boxes; // CheckBox1 ... one per option
+    ExplanationPanel *m_explanation = nullptr;
 };

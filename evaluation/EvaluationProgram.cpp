@@ -1,5 +1,6 @@
 #include "EvaluationProgram.h"
 
+#include "EvaluationCommandLine.h"
 #include "EvaluationState.h"
 #include "Tquorvelauswfrm.h"
 
@@ -8,6 +9,8 @@
 
 int runEvaluationProgram(int &argc, char **argv, const ProgramRunner::MainWindowHook &afterCreate)
 {
+    if (EvaluationCommandLine::isWanted(argc, argv))
+        return EvaluationCommandLine::run(argc, argv);
     return ProgramRunner::run<EvaluationState, Tquorvelauswfrm>(
         argc, argv, "QuorvelAuswertung", afterCreate, [](EvaluationState &state, const QStringList &arguments) {
             // A file named on the command line (as a file manager's "Öffnen mit" or the

@@ -2,8 +2,10 @@
 
 #include "BarMark.h"
 #include "Branding.h"
+#include "ChapterScores.h"
 #include "Fonts.h"
 #include "KeyboardFocus.h"
+#include "QuestionCatalogue.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -93,6 +95,13 @@ void ResultChart::addBar(qreal value, const QString &label, bool confirmed)
     const QString bar = label + QStringLiteral(": ") + valueText;
     setAccessibleDescription(
         accessibleDescription().isEmpty() ? bar : accessibleDescription() + QStringLiteral(", ") + bar);
+}
+
+void ResultChart::showChapters(const ChapterScores &scores, const TAnswerRecord &record)
+{
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
+        addBar(qreal(scores.ChapterPercent(chapter)), QuestionCatalogue::chartLabel(chapter),
+               record.isCompleted(chapter));
 }
 
 QList<qreal> ResultChart::values() const

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 class BarMark;
+class ChapterScores;
+struct TAnswerRecord;
 class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
@@ -25,6 +27,9 @@ public:
     // Appends one bar after those already there. An unconfirmed chapter has a bar of 0 that
     // must not read as a result of 0 %.
     void addBar(qreal value, const QString &label, bool confirmed);
+
+    // One bar per chapter, in chapter order: its percent, 0 for a chapter not confirmed.
+    void showChapters(const ChapterScores &scores, const TAnswerRecord &record);
 
     QList<qreal> values() const;
     QStringList labels() const;

@@ -7,7 +7,6 @@
 #include "Fonts.h"
 #include "OneTimeWork.h"
 #include "Pictures.h"
-#include "QuestionCatalogue.h"
 #include "ResultChart.h"
 #include "Snapshot.h"
 #include "TextRules.h"
@@ -91,14 +90,7 @@ void Tquorvelauswfrm::FormActivate()
         m_state.SavePicture = true;
 
     m_state.scores.scoreCompletedChapters(m_state.record);
-    fillChart();
-}
-
-void Tquorvelauswfrm::fillChart()
-{
-    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
-        Chart1->addBar(qreal(m_state.scores.ChapterPercent(chapter)), QuestionCatalogue::chartLabel(chapter),
-                       m_state.record.isCompleted(chapter));
+    Chart1->showChapters(m_state.scores, m_state.record);
 }
 
 void Tquorvelauswfrm::button_endeClick()

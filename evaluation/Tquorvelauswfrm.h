@@ -25,7 +25,6 @@ public:
 
 private:
     void FormCreate();
-    void fillChart();
 
     EvaluationState &m_state;
     QPushButton *button_ende = nullptr;

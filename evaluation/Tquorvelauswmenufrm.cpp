@@ -1,12 +1,15 @@
 #include "Tquorvelauswmenufrm.h"
 
 #include "ChapterReview.h"
+#include "Dialogs.h"
 #include "EvaluationState.h"
+#include "LearningReport.h"
 #include "Pictures.h"
 #include "QuestionCatalogue.h"
 #include "WindowGeometry.h"
 #include "WindowParts.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -39,6 +42,13 @@ Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
         connect(button, &QPushButton::clicked, this, [this, chapter] { chapterButtonClick(chapter); });
         m_chapterButtons[std::size_t(chapter - 1)] = button;
     }
+
+    // Above "S&chließen", right-aligned with it; as wide as its caption needs.
+    learningReport = WindowParts::addButton(this, QStringLiteral("LearningReport"),
+                                            QStringLiteral("&Lernbericht speichern …"), {});
+    const int width = std::max(ButtonSize.width(), learningReport->sizeHint().width());
+    learningReport->setGeometry(QRect({BitBtn1->geometry().right() + 1 - width, 208}, QSize(width, ButtonSize.height())));
+    connect(learningReport, &QPushButton::clicked, this, &Tquorvelauswmenufrm::saveLearningReport);
 
     Pictures::addLogo(this, {288, 24, 129, 129});
 
@@ -86,4 +96,22 @@ void Tquorvelauswmenufrm::chapterButtonClick(int chapter)
     } else if (QPushButton *next = m_chapterButtons[std::size_t(chapter)]; next->isEnabled()) {
         next->setFocus();
     }
+}
+
+// Saved where the participant chooses, never over an answer file.
+void Tquorvelauswmenufrm::saveLearningReport()
+{
+    const QString path = Dialogs::saveFileName(this, proposedLearningReportName(m_state.AnswerFileName),
+                                               QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    if (const QString refusal = learningReportRefusal(path, m_state.AnswerFileName); !refusal.isEmpty()) {
+        Dialogs::error(this, refusal);
+        return;
+    }
+    if (!writeLearningReport(path, learningReportInput(m_state.AnswerFileName, m_state.record))) {
+        Dialogs::error(this, unwritableReportText(path));
+        return;
+    }
+    Dialogs::message(this, QStringLiteral("Der Lernbericht ist gespeichert: %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -1,6 +1,7 @@
 #include "ChapterReview.h"
 #include "Dialogs.h"
 #include "EvaluationState.h"
+#include "ExplanationPanel.h"
 #include "GuiTestSetup.h"
 #include "QuestionCatalogue.h"
 #include "RecordFixtures.h"
@@ -8,10 +9,13 @@
 #include "TestBytes.h"
 #include "TestFiles.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <cerrno>
@@ -122,10 +126,72 @@ private Q_SLOTS:
                              qPrintable(QStringLiteral("chapter %1 box %2 with box %3 ticked")
                                             .arg(chapter).arg(option).arg(ticked)));
                     QCOMPARE(checkBox->accessibleDescription(),
-                             right ? QStringLiteral("richtig beantwortet") : QStringLiteral("falsch beantwortet"));
+                             (right ? QStringLiteral("richtig beantwortet. ") : QStringLiteral("falsch beantwortet. ")) +
+                                 QuestionCatalogue::optionExplanation(chapter, option));
                 }
             }
         }
+    }
+
+    // The strip below the questions explains the box under the mouse, else the one with the
+    // focus, else says where to look; a screen reader hears the same text from the box.
+    void explanations_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("focused"); // reached with Tab from box 1; 0: the close button
+        QTest::addColumn<int>("hovered"); // 0: none
+        QTest::addColumn<bool>("leaves"); // the mouse leaves the box again
+        QTest::addColumn<int>("shown");   // 0: the hint
+        QTest::addRow("chapter 1 as it opens") << 1 << 1 << 0 << false << 1;
+        QTest::addRow("chapter 2, tabbed to the last box") << 2 << 148 << 0 << false << 148;
+        QTest::addRow("chapter 3, the mouse on another box") << 3 << 2 << 30 << false << 30;
+        QTest::addRow("chapter 4, the mouse leaves again") << 4 << 6 << 45 << true << 6;
+        QTest::addRow("chapter 5, the close button focused") << 5 << 0 << 0 << false << 0;
+        QTest::addRow("chapter 6, the mouse on a box, the close button focused") << 6 << 0 << 8 << false << 8;
+    }
+
+    void explanations()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, focused);
+        QFETCH(int, hovered);
+        QFETCH(bool, leaves);
+        QFETCH(int, shown);
+        RecordFixtures::tickAnswerKey(m_state->record, chapter);
+        RecordFixtures::answerWrong(m_state->record, chapter, 1);
+        const auto window = open(chapter);
+        auto *panel = window->findChild<QLabel *>(QStringLiteral("Explanation"));
+        QVERIFY(panel);
+
+        for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option) {
+            const QString explanation = QuestionCatalogue::optionExplanation(chapter, option);
+            QCheckBox *checkBox = box(window.get(), option);
+            QCOMPARE(QTextDocumentFragment::fromHtml(checkBox->toolTip()).toPlainText(), explanation);
+            const QString verdict = option == 1 ? QStringLiteral("falsch") : QStringLiteral("richtig");
+            QCOMPARE(QAccessible::queryAccessibleInterface(checkBox)->text(QAccessible::Description),
+                     verdict + QStringLiteral(" beantwortet. ") + explanation);
+        }
+
+        if (focused == 0) {
+            window->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->setFocus(Qt::TabFocusReason);
+        } else {
+            for (int step = 1; step < focused; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(window.get(), focused)));
+        }
+        if (hovered != 0) {
+            QTest::mouseMove(box(window.get(), hovered), QPoint(4, 4));
+            QTRY_VERIFY(box(window.get(), hovered)->underMouse());
+        }
+        if (leaves) {
+            QTest::mouseMove(panel, QPoint(2, 2));
+            QTRY_VERIFY(!box(window.get(), hovered)->underMouse());
+        }
+        QCOMPARE(panel->text(),
+                 shown == 0 ? ExplanationPanel::hint() : QuestionCatalogue::optionExplanation(chapter, shown));
+        // The strip is tall enough for what it says, and in view below the questions.
+        QVERIFY(panel->heightForWidth(panel->width()) <= panel->height());
+        QVERIFY(window->rect().contains(panel->geometry()));
     }
 
     // Any non-zero slot reads as ticked, in the boxes and in the report.

@@ -50,7 +50,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.objectName(), QStringLiteral("quorvel%1auswfrm").arg(chapter));
         QCOMPARE(window.windowTitle(), QuestionCatalogue::windowCaption(chapter));
-        QCOMPARE(window.size(), WindowGeometry::clientSizeForOuter(outerSize));
+        // The explanation strip below the questions adds its height, and no more than four lines'.
+        auto *explanation = window.findChild<QLabel *>(QStringLiteral("Explanation"));
+        QVERIFY(explanation);
+        QCOMPARE(window.size(), WindowGeometry::clientSizeForOuter(outerSize) + QSize(0, explanation->height()));
+        QVERIFY(explanation->height() <= 4 * QFontMetrics(explanation->font()).lineSpacing() + 8);
+        QCOMPARE(explanation->geometry().bottom(), window.height() - 1);
 
         auto *scrollArea = window.findChild<QScrollArea *>();
         QWidget *content = scrollArea->widget();

@@ -5,7 +5,6 @@
 #include "ChapterReview.h"
 #include "CourseWindow.h"
 #include "QuestionCatalogue.h"
-#include "ReviewLayout.h"
 #include "Tquorvelauswfrm.h"
 #include "Tquorvelauswmenufrm.h"
 #include "Tquorvelfrm.h"
@@ -55,7 +54,7 @@ QList<Window> all()
                     WindowGeometry::clientSizeForOuter({474, 347})});
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
         windows.append({QStringLiteral("review of chapter %1").arg(chapter), maker<ChapterReview>(chapter),
-                        ReviewLayout(chapter).clientSize()});
+                        ChapterReview::designedClientSize(chapter)});
     windows.append({QStringLiteral("course overview"), maker<CourseWindow>(),
                     WindowGeometry::clientSizeForOuter({1040, 720})});
     return windows;

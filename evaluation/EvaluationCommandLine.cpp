@@ -1,0 +1,108 @@
+#include "EvaluationCommandLine.h"
+
+#include "AnswerFile.h"
+#include "ApplicationSetup.h"
+#include "LearningReport.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace EvaluationCommandLine {
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "QuorvelAuswertung: %s\n", line.toLocal8Bit().constData());
+}
+
+// Standard error carries the program's own German lines only; Qt's notes about the
+// platform it runs on (no runtime folder on a server, say) are not for the reader.
+void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+QString readFailure(AnswerFileResult result, const QString &path, qint64 bytesRead)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (result == AnswerFileResult::TooShort)
+        return QStringLiteral("Die Datei %1 ist zu kurz für eine Antwortdatei (%2 von %3 Bytes).")
+            .arg(shown)
+            .arg(bytesRead)
+            .arg(TAnswerRecord::Size);
+    return QStringLiteral("Die Antwortdatei %1 lässt sich nicht lesen.").arg(shown);
+}
+
+} // namespace
+
+bool isWanted(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-')
+            return true;
+    return false;
+}
+
+int run(int &argc, char **argv)
+{
+    // The report's chart is drawn by its widget, which needs the widget set-up; the
+    // offscreen platform gives it one on machines without a display.
+    qInstallMessageHandler(dropQtNotes);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("QuorvelAuswertung"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    ApplicationSetup::configure(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quorvel Auswertung: speichert den Lernbericht einer Antwortdatei als PDF-Datei: "
+                       "die Ergebnisse der Kapitel und jede falsch beantwortete Antwort mit ihrer Erklärung."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption report(QStringLiteral("lernbericht"),
+                                    QStringLiteral("Den Lernbericht als PDF-Datei speichern."),
+                                    QStringLiteral("Datei"));
+    parser.addOption(report);
+    parser.addPositionalArgument(QStringLiteral("Antwortdatei"),
+                                 QStringLiteral("Die Antwortdatei, die Quorvel gespeichert hat."));
+    parser.process(app); // ends the program for --help, --version and unknown options
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        printLine(QStringLiteral("Bitte genau eine Antwortdatei angeben (--help zeigt die Aufrufform)."));
+        return 2;
+    }
+    if (!parser.isSet(report)) {
+        printLine(QStringLiteral("Bitte mit --lernbericht angeben, wohin der Lernbericht gespeichert werden soll."));
+        return 2;
+    }
+    const QString answerFile = QFileInfo(files.constFirst()).absoluteFilePath();
+    const QString path = parser.value(report);
+    if (const QString refusal = learningReportRefusal(path, answerFile); !refusal.isEmpty()) {
+        printLine(refusal);
+        return 1;
+    }
+
+    // Only read: the report never changes, locks or re-dates the answer file.
+    TAnswerRecord record;
+    qint64 bytesRead = 0;
+    if (const AnswerFileResult result = readAnswerFile(answerFile, record, AnswerFileAccess::ReadOnly, &bytesRead);
+        result != AnswerFileResult::Ok) {
+        printLine(readFailure(result, files.constFirst(), bytesRead));
+        return 1;
+    }
+    if (!writeLearningReport(path, learningReportInput(answerFile, record))) {
+        printLine(unwritableReportText(path));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace EvaluationCommandLine

@@ -1,0 +1,13 @@
+#pragma once
+
+// The learning report without a window: QuorvelAuswertung --lernbericht REPORT.pdf FILE,
+// plus --help and --version.
+namespace EvaluationCommandLine {
+
+// True when the arguments hold an option, so no window is wanted.
+bool isWanted(int argc, char **argv);
+
+// Returns the exit status: 0 when the report was written.
+int run(int &argc, char **argv);
+
+} // namespace EvaluationCommandLine
