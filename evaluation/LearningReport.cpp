@@ -112,10 +112,11 @@ private:
         const QLocale german(QLocale::German, QLocale::Germany);
         add({{QStringLiteral("Lernbericht"), arial(16, true)}});
         add({{QStringLiteral("Antwortdatei: ") + QDir::toNativeSeparators(m_input.answerFileName), arial(10)}}, 6);
-        add({{QStringLiteral("Gespeichert am %1 um %2 Uhr")
-                  .arg(german.toString(m_input.saved.date(), QStringLiteral("dd.MM.yyyy")),
-                       german.toString(m_input.saved.time(), QStringLiteral("HH:mm"))),
-              arial(10)}});
+        if (m_input.saved.isValid()) // the file may have gone since it was read
+            add({{QStringLiteral("Gespeichert am %1 um %2 Uhr")
+                      .arg(german.toString(m_input.saved.date(), QStringLiteral("dd.MM.yyyy")),
+                           german.toString(m_input.saved.time(), QStringLiteral("HH:mm"))),
+                  arial(10)}});
 
         add({{QStringLiteral("Kapitel"), arial(9, true), 0, 0.5},
              {QStringLiteral("Ergebnis"), arial(9, true), 0.5, 0.7},

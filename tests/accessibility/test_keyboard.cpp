@@ -79,7 +79,7 @@ private Q_SLOTS:
             for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
                 evaluation.record.setCompleted(chapter, true);
             return std::unique_ptr<QWidget>(std::make_unique<Tquorvelauswmenufrm>(evaluation, nullptr));
-        }) << 7;
+        }) << 8;
         QTest::newRow("review window") << WindowMaker([](QuizState &, EvaluationState &evaluation) {
             return std::unique_ptr<QWidget>(std::make_unique<ChapterReview>(
                 5, evaluation.record, [](const QString &) { return 0; }, nullptr));

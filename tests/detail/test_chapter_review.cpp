@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -180,6 +181,7 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(window.get(), focused)));
         }
         if (hovered != 0) {
+            window->findChild<QScrollArea *>()->ensureWidgetVisible(box(window.get(), hovered));
             QTest::mouseMove(box(window.get(), hovered), QPoint(4, 4));
             QTRY_VERIFY(box(window.get(), hovered)->underMouse());
         }

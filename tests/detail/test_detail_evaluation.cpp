@@ -268,6 +268,55 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::readBytes(reportPath()), HeaderBytes + block);
     }
 
+    // "Lernbericht speichern …" saves where the participant chooses, and refuses answer
+    // files and places it cannot write to, leaving them as they were.
+    void learningReport_data()
+    {
+        QTest::addColumn<QString>("chosen"); // in the test's folder; empty: cancelled
+        QTest::addColumn<QString>("shown");  // the message, %1 the chosen path
+        QTest::addRow("saved") << "Bericht.pdf" << "Der Lernbericht ist gespeichert: %1";
+        QTest::addRow("cancelled") << "" << "";
+        const QString refused = QStringLiteral("error: %1 ist eine Antwortdatei und wird nicht überschrieben.");
+        QTest::addRow("another answer file") << "Anna.DAT" << refused;
+        QTest::addRow("the answer file itself") << "antworten.bin" << refused;
+        QTest::addRow("a missing folder") << "fehlt/Bericht.pdf" << "error: Die Datei %1 lässt sich nicht schreiben.";
+    }
+
+    void learningReport()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, shown);
+        m_state->record = everyChapterRecord();
+        m_state->AnswerFileName = m_dir->filePath(QStringLiteral("antworten.bin"));
+        const QByteArray answers = TestBytes::ofRecord(m_state->record);
+        TestFiles::writeBytes(m_state->AnswerFileName, answers);
+        TestFiles::writeBytes(m_dir->filePath(QStringLiteral("Anna.DAT")), answers);
+        const QString path = chosen.isEmpty() ? QString() : m_dir->filePath(chosen);
+        const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+
+        evaluate([&path, &shown](Tquorvelauswmenufrm *menu) {
+            DialogScript::chooseNextFile(path);
+            if (!shown.isEmpty())
+                DialogScript::acknowledgeNext();
+            QTest::mouseClick(button(menu, QStringLiteral("LearningReport")), Qt::LeftButton);
+        });
+        QStringList expected{
+            QStringLiteral("Detaillierte Hinweise zu nochmals zu bedenkende Fragen finden Sie in der Datei ") +
+            QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("antworten.bin-Detail.txt")))};
+        if (!shown.isEmpty())
+            expected.append(shown.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(DialogScript::shownTexts(), expected);
+        QCOMPARE(TestFiles::readBytes(m_state->AnswerFileName), answers);
+        QCOMPARE(TestFiles::readBytes(m_dir->filePath(QStringLiteral("Anna.DAT"))), answers);
+        QStringList after = QDir(m_dir->path()).entryList(QDir::Files);
+        after.removeOne(QStringLiteral("antworten.bin-Detail.txt"));
+        if (chosen == QLatin1String("Bericht.pdf")) {
+            QVERIFY(TestFiles::readBytes(path).startsWith("%PDF-"));
+            after.removeOne(chosen);
+        }
+        QCOMPARE(after, before); // nothing else was written
+    }
+
     void reportCannotBeCreated_data()
     {
         QTest::addColumn<QString>("protect"); // what is made unwritable

@@ -47,7 +47,7 @@ private Q_SLOTS:
         for (QPushButton *button : menu.findChildren<QPushButton *>())
             if (button->objectName().startsWith(u"button"))
                 button->setIcon(Pictures::okIcon());
-        checkLayout(&menu, 8); // six chapter buttons, the close button and the logo
+        checkLayout(&menu, 9); // six chapter buttons, the learning report, the close button and the logo
     }
 };
 
