@@ -2,6 +2,7 @@
 
 #include "AnswerFile.h"
 #include "ApplicationSetup.h"
+#include "CommandLine.h"
 #include "LearningReport.h"
 
 #include <QApplication>
@@ -20,14 +21,6 @@ void printLine(const QString &line)
     std::fprintf(stderr, "QuorvelAuswertung: %s\n", line.toLocal8Bit().constData());
 }
 
-// Standard error carries the program's own German lines only; Qt's notes about the
-// platform it runs on (no runtime folder on a server, say) are not for the reader.
-void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 QString readFailure(AnswerFileResult result, const QString &path, qint64 bytesRead)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -41,19 +34,11 @@ QString readFailure(AnswerFileResult result, const QString &path, qint64 bytesRe
 
 } // namespace
 
-bool isWanted(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (argv[i][0] == '-')
-            return true;
-    return false;
-}
-
 int run(int &argc, char **argv)
 {
     // The report's chart is drawn by its widget, which needs the widget set-up; the
     // offscreen platform gives it one on machines without a display.
-    qInstallMessageHandler(dropQtNotes);
+    CommandLine::dropQtNotes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("QuorvelAuswertung"));
@@ -61,9 +46,9 @@ int run(int &argc, char **argv)
     ApplicationSetup::configure(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Quorvel Auswertung: speichert den Lernbericht einer Antwortdatei als PDF-Datei: "
-                       "die Ergebnisse der Kapitel und jede falsch beantwortete Antwort mit ihrer Erklärung."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Quorvel Auswertung: speichert den Lernbericht einer Antwortdatei als PDF-Datei: "
+        "die Ergebnisse der Kapitel und jede falsch beantwortete Antwort mit ihrer Erklärung."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption report(QStringLiteral("lernbericht"),
@@ -80,7 +65,8 @@ int run(int &argc, char **argv)
         return 2;
     }
     if (!parser.isSet(report)) {
-        printLine(QStringLiteral("Bitte mit --lernbericht angeben, wohin der Lernbericht gespeichert werden soll."));
+        printLine(QStringLiteral(
+            "Bitte mit --lernbericht angeben, wohin der Lernbericht gespeichert werden soll."));
         return 2;
     }
     const QString answerFile = QFileInfo(files.constFirst()).absoluteFilePath();
@@ -93,7 +79,8 @@ int run(int &argc, char **argv)
     // Only read: the report never changes, locks or re-dates the answer file.
     TAnswerRecord record;
     qint64 bytesRead = 0;
-    if (const AnswerFileResult result = readAnswerFile(answerFile, record, AnswerFileAccess::ReadOnly, &bytesRead);
+    if (const AnswerFileResult result =
+            readAnswerFile(answerFile, record, AnswerFileAccess::ReadOnly, &bytesRead);
         result != AnswerFileResult::Ok) {
         printLine(readFailure(result, files.constFirst(), bytesRead));
         return 1;

@@ -4,9 +4,6 @@
 // plus --help and --version.
 namespace EvaluationCommandLine {
 
-// True when the arguments hold an option, so no window is wanted.
-bool isWanted(int argc, char **argv);
-
 // Returns the exit status: 0 when the report was written.
 int run(int &argc, char **argv);
 

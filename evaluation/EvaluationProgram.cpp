@@ -1,5 +1,6 @@
 #include "EvaluationProgram.h"
 
+#include "CommandLine.h"
 #include "EvaluationCommandLine.h"
 #include "EvaluationState.h"
 #include "Tquorvelauswfrm.h"
@@ -9,7 +10,7 @@
 
 int runEvaluationProgram(int &argc, char **argv, const ProgramRunner::MainWindowHook &afterCreate)
 {
-    if (EvaluationCommandLine::isWanted(argc, argv))
+    if (CommandLine::hasOption(argc, argv))
         return EvaluationCommandLine::run(argc, argv);
     return ProgramRunner::run<EvaluationState, Tquorvelauswfrm>(
         argc, argv, "QuorvelAuswertung", afterCreate, [](EvaluationState &state, const QStringList &arguments) {

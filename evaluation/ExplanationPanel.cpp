@@ -44,8 +44,9 @@ void ExplanationPanel::follow(QCheckBox *box, const QString &explanation)
 
 QString ExplanationPanel::hint()
 {
-    return QStringLiteral("Hier steht die Erklärung der Antwort, die den Fokus hat oder auf die der Mauszeiger "
-                          "zeigt.");
+    return QStringLiteral(
+        "Hier steht die Erklärung der Antwort, die den Fokus hat oder auf die der Mauszeiger "
+        "zeigt.");
 }
 
 int ExplanationPanel::heightFor(const QStringList &texts, int width)
@@ -54,7 +55,8 @@ int ExplanationPanel::heightFor(const QStringList &texts, int width)
     const QRect area(0, 0, std::max(1, width - Margins.left() - Margins.right()), 1 << 20);
     int height = metrics.boundingRect(area, int(Alignment) | Qt::TextWordWrap, hint()).height();
     for (const QString &text : texts)
-        height = std::max(height, metrics.boundingRect(area, int(Alignment) | Qt::TextWordWrap, text).height());
+        height =
+            std::max(height, metrics.boundingRect(area, int(Alignment) | Qt::TextWordWrap, text).height());
     return height + Margins.top() + Margins.bottom();
 }
 

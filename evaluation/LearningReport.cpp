@@ -1,13 +1,11 @@
 #include "LearningReport.h"
 
-#include "Branding.h"
 #include "ChapterScores.h"
-#include "FileSaving.h"
+#include "PdfPages.h"
 #include "QuestionCatalogue.h"
 #include "ResultChart.h"
 #include "TextRules.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,9 +20,8 @@
 
 namespace {
 
-constexpr int Resolution = 150;     // dots per inch of the page's coordinates
-constexpr qreal RowPadding = 4;     // above and below a row's text
-constexpr qreal CellGap = 12;       // between a cell's text and the next column
+constexpr qreal RowPadding = 4;      // above and below a row's text
+constexpr qreal CellGap = 12;        // between a cell's text and the next column
 constexpr QSize ChartSize{761, 497}; // the result window's chart
 
 // A text of a row, in a column given as shares of the page width.
@@ -111,7 +108,9 @@ private:
     {
         const QLocale german(QLocale::German, QLocale::Germany);
         add({{QStringLiteral("Lernbericht"), arial(16, true)}});
-        add({{QStringLiteral("Antwortdatei: ") + QDir::toNativeSeparators(m_input.answerFileName), arial(10)}}, 6);
+        add({{QStringLiteral("Antwortdatei: ") + QDir::toNativeSeparators(m_input.answerFileName),
+              arial(10)}},
+            6);
         if (m_input.saved.isValid()) // the file may have gone since it was read
             add({{QStringLiteral("Gespeichert am %1 um %2 Uhr")
                       .arg(german.toString(m_input.saved.date(), QStringLiteral("dd.MM.yyyy")),
@@ -124,8 +123,8 @@ private:
             18, true, true);
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
             const bool completed = m_input.record.isCompleted(chapter);
-            add({{QStringLiteral("%1. %2").arg(chapter).arg(QuestionCatalogue::chapterTitle(chapter)), arial(9), 0,
-                  0.5},
+            add({{QStringLiteral("%1. %2").arg(chapter).arg(QuestionCatalogue::chapterTitle(chapter)),
+                  arial(9), 0, 0.5},
                  {percentText(m_scores, chapter, m_input.record), arial(9), 0.5, 0.7},
                  {completed ? QStringLiteral("%1 von %2 Antworten")
                                   .arg(m_scores.ChapterScore(chapter))
@@ -137,10 +136,11 @@ private:
         chart.chart = true;
         chart.gapAbove = 12;
         m_rows.append(chart);
-        add({{QStringLiteral("Auf den folgenden Seiten steht je Kapitel jede Frage, bei der mindestens eine Antwort "
-                             "falsch beantwortet ist, mit diesen Antworten, Ihrer Wahl und der Erklärung. Richtig "
-                             "beantwortet ist eine Antwort, die ein Kreuz hat, wo sie zutrifft, und keines, wo sie "
-                             "nicht zutrifft."),
+        add({{QStringLiteral(
+                  "Auf den folgenden Seiten steht je Kapitel jede Frage, bei der mindestens eine Antwort "
+                  "falsch beantwortet ist, mit diesen Antworten, Ihrer Wahl und der Erklärung. Richtig "
+                  "beantwortet ist eine Antwort, die ein Kreuz hat, wo sie zutrifft, und keines, wo sie "
+                  "nicht zutrifft."),
               arial(9)}},
             12);
     }
@@ -169,13 +169,14 @@ private:
             }
             if (wrong.isEmpty())
                 continue;
-            add({{CollapseSpaces(QuestionCatalogue::reviewCaption(chapter, question)), arial(9, true)}}, 8, true);
+            add({{CollapseSpaces(QuestionCatalogue::reviewCaption(chapter, question)), arial(9, true)}}, 8,
+                true);
             for (const int option : wrong) {
                 const bool ticked =
                     m_input.record.isTicked(std::size_t(QuestionCatalogue::optionSlot(chapter, option)));
                 add({{QuestionCatalogue::optionCaption(chapter, option), arial(9), 0.03, 0.36},
-                     {ticked ? QStringLiteral("angekreuzt") : QStringLiteral("nicht angekreuzt"), arial(9), 0.36,
-                      0.56},
+                     {ticked ? QStringLiteral("angekreuzt") : QStringLiteral("nicht angekreuzt"), arial(9),
+                      0.36, 0.56},
                      {QuestionCatalogue::optionExplanation(chapter, option), arial(9), 0.56, 1}});
             }
         }
@@ -193,7 +194,8 @@ class ReportPainter
 public:
     ReportPainter(QPdfWriter &writer, QString fileName)
         : m_writer(writer), m_painter(&writer), m_fileName(std::move(fileName)),
-          m_area(QPoint(0, 0), writer.pageLayout().paintRectPixels(Resolution).size()), m_smallFont(arial(8))
+          m_area(QPoint(0, 0), writer.pageLayout().paintRectPixels(PdfPages::Resolution).size()),
+          m_smallFont(arial(8))
     {
         m_wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
@@ -314,20 +316,10 @@ bool writeLearningReport(const QString &path, const LearningReportInput &input)
     QList<Row> rows = builder.rows();
     const QPicture chart = chartPicture(builder.scores(), input.record);
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Quorvel Lernbericht"));
-        writer.setCreator(Branding::applicationTitle());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setResolution(Resolution);
+    return PdfPages::save(path, QStringLiteral("Quorvel Lernbericht"), [&](QPdfWriter &writer) {
         ReportPainter report(writer, input.answerFileName);
-        if (!report.isActive() || !report.draw(rows, chart))
-            return false;
-    }
-    return FileSaving::save(path, buffer.data());
+        return report.isActive() && report.draw(rows, chart);
+    });
 }
 
 LearningReportInput learningReportInput(const QString &answerFileName, const TAnswerRecord &record)

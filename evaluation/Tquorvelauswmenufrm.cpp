@@ -47,7 +47,8 @@ Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
     learningReport = WindowParts::addButton(this, QStringLiteral("LearningReport"),
                                             QStringLiteral("&Lernbericht speichern …"), {});
     const int width = std::max(ButtonSize.width(), learningReport->sizeHint().width());
-    learningReport->setGeometry(QRect({BitBtn1->geometry().right() + 1 - width, 208}, QSize(width, ButtonSize.height())));
+    learningReport->setGeometry(
+        QRect({BitBtn1->geometry().right() + 1 - width, 208}, QSize(width, ButtonSize.height())));
     connect(learningReport, &QPushButton::clicked, this, &Tquorvelauswmenufrm::saveLearningReport);
 
     Pictures::addLogo(this, {288, 24, 129, 129});
@@ -113,5 +114,6 @@ void Tquorvelauswmenufrm::saveLearningReport()
         Dialogs::error(this, unwritableReportText(path));
         return;
     }
-    Dialogs::message(this, QStringLiteral("Der Lernbericht ist gespeichert: %1").arg(QDir::toNativeSeparators(path)));
+    Dialogs::message(
+        this, QStringLiteral("Der Lernbericht ist gespeichert: %1").arg(QDir::toNativeSeparators(path)));
 }

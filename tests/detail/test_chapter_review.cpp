@@ -127,7 +127,8 @@ private Q_SLOTS:
                              qPrintable(QStringLiteral("chapter %1 box %2 with box %3 ticked")
                                             .arg(chapter).arg(option).arg(ticked)));
                     QCOMPARE(checkBox->accessibleDescription(),
-                             (right ? QStringLiteral("richtig beantwortet. ") : QStringLiteral("falsch beantwortet. ")) +
+                             (right ? QStringLiteral("richtig beantwortet. ")
+                                    : QStringLiteral("falsch beantwortet. ")) +
                                  QuestionCatalogue::optionExplanation(chapter, option));
                 }
             }
@@ -189,8 +190,8 @@ private Q_SLOTS:
             QTest::mouseMove(panel, QPoint(2, 2));
             QTRY_VERIFY(!box(window.get(), hovered)->underMouse());
         }
-        QCOMPARE(panel->text(),
-                 shown == 0 ? ExplanationPanel::hint() : QuestionCatalogue::optionExplanation(chapter, shown));
+        QCOMPARE(panel->text(), shown == 0 ? ExplanationPanel::hint()
+                                           : QuestionCatalogue::optionExplanation(chapter, shown));
         // The strip is tall enough for what it says, and in view below the questions.
         QVERIFY(panel->heightForWidth(panel->width()) <= panel->height());
         QVERIFY(window->rect().contains(panel->geometry()));

@@ -274,12 +274,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chosen"); // in the test's folder; empty: cancelled
         QTest::addColumn<QString>("shown");  // the message, %1 the chosen path
-        QTest::addRow("saved") << "Bericht.pdf" << "Der Lernbericht ist gespeichert: %1";
-        QTest::addRow("cancelled") << "" << "";
-        const QString refused = QStringLiteral("error: %1 ist eine Antwortdatei und wird nicht überschrieben.");
+        QTest::addRow("saved") << "Bericht.pdf"
+                               << "Der Lernbericht ist gespeichert: %1";
+        QTest::addRow("cancelled") << ""
+                                   << "";
+        const QString refused =
+            QStringLiteral("error: %1 ist eine Antwortdatei und wird nicht überschrieben.");
         QTest::addRow("another answer file") << "Anna.DAT" << refused;
         QTest::addRow("the answer file itself") << "antworten.bin" << refused;
-        QTest::addRow("a missing folder") << "fehlt/Bericht.pdf" << "error: Die Datei %1 lässt sich nicht schreiben.";
+        QTest::addRow("a missing folder") << "fehlt/Bericht.pdf"
+                                          << "error: Die Datei %1 lässt sich nicht schreiben.";
     }
 
     void learningReport()
@@ -301,7 +305,8 @@ private Q_SLOTS:
             QTest::mouseClick(button(menu, QStringLiteral("LearningReport")), Qt::LeftButton);
         });
         QStringList expected{
-            QStringLiteral("Detaillierte Hinweise zu nochmals zu bedenkende Fragen finden Sie in der Datei ") +
+            QStringLiteral(
+                "Detaillierte Hinweise zu nochmals zu bedenkende Fragen finden Sie in der Datei ") +
             QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("antworten.bin-Detail.txt")))};
         if (!shown.isEmpty())
             expected.append(shown.arg(QDir::toNativeSeparators(path)));

@@ -53,7 +53,8 @@ private Q_SLOTS:
         // The explanation strip below the questions adds its height, and no more than four lines'.
         auto *explanation = window.findChild<QLabel *>(QStringLiteral("Explanation"));
         QVERIFY(explanation);
-        QCOMPARE(window.size(), WindowGeometry::clientSizeForOuter(outerSize) + QSize(0, explanation->height()));
+        QCOMPARE(window.size(),
+                 WindowGeometry::clientSizeForOuter(outerSize) + QSize(0, explanation->height()));
         QVERIFY(explanation->height() <= 4 * QFontMetrics(explanation->font()).lineSpacing() + 8);
         QCOMPARE(explanation->geometry().bottom(), window.height() - 1);
 
