@@ -60,9 +60,9 @@ ChapterReview::ChapterReview(int chapter, const TAnswerRecord &record, ReportLin
     layout->addWidget(scrollArea);
     layout->addWidget(m_explanation);
 
-    const QSize size = designedClientSize(chapter);
-    m_explanation->setFixedHeight(size.height() - ReviewLayout(chapter).clientSize().height());
-    WindowGeometry::setClientSizeCentred(this, size);
+    const QSize questions = ReviewLayout(chapter).clientSize();
+    m_explanation->fitWidth(questions.width());
+    WindowGeometry::setClientSizeCentred(this, questions + QSize(0, m_explanation->height()));
     m_boxes.constFirst()->setFocus();
     // The review runs as the window appears, before its first painting, so it is painted
     // once and already judged. A window restored from an icon is shown again by the

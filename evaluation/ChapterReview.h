@@ -26,7 +26,8 @@ public:
 
     ChapterReview(int chapter, const TAnswerRecord &record, ReportLineWriter writeLine, QWidget *owner);
 
-    // The questions' designed size with the explanation strip below them.
+    // The questions' designed size with the explanation strip below them, as the window
+    // takes it where the screen holds it.
     static QSize designedClientSize(int chapter);
 
 protected:

@@ -86,7 +86,15 @@ void ExplanationPanel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     // A window narrower than designed, on a small screen, may need another line.
-    setFixedHeight(heightFor(m_texts.values(), width()));
+    fitWidth(width());
+}
+
+void ExplanationPanel::fitWidth(int width)
+{
+    if (width == m_fittedWidth)
+        return;
+    m_fittedWidth = width;
+    setFixedHeight(heightFor(m_texts.values(), width));
 }
 
 void ExplanationPanel::showCurrent()

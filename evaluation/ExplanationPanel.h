@@ -22,6 +22,9 @@ public:
     // in the panel while the box has the mouse or the focus.
     void follow(QCheckBox *box, const QString &explanation);
 
+    // Takes the height its texts need at this width, measured once per width.
+    void fitWidth(int width);
+
     // What the panel says while no option is chosen.
     static QString hint();
 
@@ -37,4 +40,5 @@ private:
 
     QHash<const QWidget *, QString> m_texts;
     const QWidget *m_hovered = nullptr;
+    int m_fittedWidth = -1;
 };
