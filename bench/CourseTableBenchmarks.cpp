@@ -1,5 +1,6 @@
 #include "Benchmarks.h"
 
+#include "ClassColumns.h"
 #include "ClassReading.h"
 #include "ClassTableModel.h"
 #include "ColumnModel.h"
@@ -77,8 +78,9 @@ struct RemovalCase {
 };
 
 // The window's thread while 10,000 of 100,000 rows go in one part, as when files or folders
-// are removed: the longest stretch it is busy at once (the part's arrival, then each turn of
-// the event loop, painting included) and the time until the last row is gone.
+// are removed: its work (processor time, so other load on the machine does not count) in the
+// longest stretch it is busy at once (the part's arrival, then each turn of the event loop,
+// painting included), and its work until the last row is gone.
 struct RemovalTimes {
     Samples longest;
     Samples total;
@@ -87,10 +89,10 @@ struct RemovalTimes {
 void timeRemoval(ClassTableModel &model, const ClassBatch &removal, RemovalTimes &times)
 {
     ClassBatch copy = removal;
-    std::int64_t longest = timedNs([&] { model.applyBatch(std::move(copy)); });
+    std::int64_t longest = workNs([&] { model.applyBatch(std::move(copy)); });
     std::int64_t total = longest;
     while (model.isRemoving()) {
-        const std::int64_t turn = timedNs([] { QCoreApplication::processEvents(); });
+        const std::int64_t turn = workNs([] { QCoreApplication::processEvents(); });
         longest = std::max(longest, turn);
         total += turn;
     }
@@ -160,7 +162,7 @@ void runCourseTableBenchmarks(int runs)
     // Filling 100,000 rows takes seconds a run, so fewer runs.
     const int removalRuns = std::max(1, runs / 4);
     const std::vector<ClassBatch> largeParts = scoredParts(LargeClassSize);
-    const int overall = ClassTableModel(nullptr).columnCount() - 1;
+    const int overall = int(ClassColumns::participants().size()) - 1;
     for (const RemovalCase &removalCase : std::vector<RemovalCase>{
              {"one run of rows (sorted by file)", [](int i) { return i < 10000; }},
              {"every tenth folder of 100 (100 runs, sorted by file)", [](int i) { return (i / 100) % 10 == 0; }},
