@@ -33,16 +33,12 @@ ParticipantResult scoreParticipant(const QString &file, const TAnswerRecord &rec
         ++result.confirmedCount;
         rightOptions += scores.ChapterScore(chapter);
         options += unsigned(QuestionCatalogue::optionCount(chapter));
-        // Which options were answered right, by the same rule ScoreChapter counts them.
-        const auto &correct = QuestionCatalogue::correctStatesBySlot();
-        const std::size_t first = std::size_t(QuestionCatalogue::firstSlot(chapter));
-        const std::size_t end = first + std::size_t(QuestionCatalogue::optionCount(chapter));
-        for (std::size_t slot = first; slot < end; ++slot) {
-            // Without a branch: answers are as good as random to the processor.
+        // Which options were answered right, as ScoreChapter counts them. Without a branch:
+        // answers are as good as random to the processor.
+        ChapterScores::forEachOption(chapter, record, [&result](std::size_t slot, bool right) {
             const std::size_t index = slot - TAnswerRecord::FirstSlot;
-            const std::uint64_t isRight = record.isTicked(slot) == correct[index] ? 1u : 0u;
-            result.right[index / 64] |= isRight << (index % 64);
-        }
+            result.right[index / 64] |= std::uint64_t(right) << (index % 64);
+        });
     }
     if (options > 0)
         result.total = std::int8_t(rightOptions * 100u / options);

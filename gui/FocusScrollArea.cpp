@@ -3,6 +3,13 @@
 #include <QApplication>
 #include <QScrollBar>
 
+namespace {
+
+// On each control of a group: all the group's controls.
+constexpr char GroupProperty[] = "quorvelKeptInViewWith";
+
+} // namespace
+
 FocusScrollArea::FocusScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -21,9 +28,10 @@ FocusScrollArea::~FocusScrollArea()
     disconnect(m_focusConnection);
 }
 
-void FocusScrollArea::scrollToTop(const QWidget *control)
+void FocusScrollArea::keepInViewTogether(const QList<QWidget *> &group)
 {
-    verticalScrollBar()->setValue(control->mapTo(widget(), QPoint(0, 0)).y());
+    for (QWidget *control : group)
+        control->setProperty(GroupProperty, QVariant::fromValue(group));
 }
 
 bool FocusScrollArea::focusNextPrevChild(bool next)
@@ -45,11 +53,22 @@ void bringIntoView(QScrollBar *bar, int start, int length, int view)
 
 } // namespace
 
+QRect FocusScrollArea::inContent(const QWidget *control) const
+{
+    return {control->mapTo(widget(), QPoint(0, 0)), control->size()};
+}
+
 void FocusScrollArea::followFocus(QWidget *focused)
 {
     if (!focused || !widget() || !widget()->isAncestorOf(focused))
         return;
-    const QRect area(focused->mapTo(widget(), QPoint(0, 0)), focused->size());
-    bringIntoView(horizontalScrollBar(), area.left(), area.width(), viewport()->width());
-    bringIntoView(verticalScrollBar(), area.top(), area.height(), viewport()->height());
+    const QRect control = inContent(focused);
+    QRect group = control;
+    for (const QWidget *member : focused->property(GroupProperty).value<QList<QWidget *>>())
+        group |= inContent(member);
+    // Each way the group where it fits, else the control alone.
+    const QRect across = group.width() <= viewport()->width() ? group : control;
+    const QRect down = group.height() <= viewport()->height() ? group : control;
+    bringIntoView(horizontalScrollBar(), across.left(), across.width(), viewport()->width());
+    bringIntoView(verticalScrollBar(), down.top(), down.height(), viewport()->height());
 }

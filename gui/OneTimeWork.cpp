@@ -60,9 +60,9 @@ private:
 
 namespace OneTimeWork {
 
-void atFirstActivation(QWidget *window, std::function<void()> work)
+QObject *atFirstActivation(QWidget *window, std::function<void()> work)
 {
-    new OneTimeWatcher(window, OneTimeWatcher::Trigger::Activation, std::move(work));
+    return new OneTimeWatcher(window, OneTimeWatcher::Trigger::Activation, std::move(work));
 }
 
 void atFirstShow(QWidget *window, std::function<void()> work)

@@ -9,6 +9,11 @@
 
 static_assert(QuestionCatalogue::OptionsPerQuestion == 4);
 
+QList<QWidget *> QuestionBlock::widgets() const
+{
+    return {caption, options[0], options[1], options[2], options[3]};
+}
+
 QuestionBlock QuestionBlock::add(QWidget *content, int chapter, int question, const QString &caption)
 {
     QuestionBlock block;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -13,6 +14,9 @@ class QWidget;
 struct QuestionBlock {
     QLabel *caption = nullptr;
     std::array<QCheckBox *, 4> options{};
+
+    // The caption, then the four boxes.
+    QList<QWidget *> widgets() const;
 
     // Builds question `question` of `chapter` on content: "Label<question>", word-wrapped
     // plain text in the question font, showing `caption` with its line breaks, then

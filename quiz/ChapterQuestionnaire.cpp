@@ -31,12 +31,12 @@ ChapterQuestionnaire::ChapterQuestionnaire(int chapter, QuizState &state, QWidge
         content = new QWidget;
         content->setObjectName(QStringLiteral("ScrolledContent"));
         content->setFixedSize(layout.contentSize());
-        m_scrollArea = new FocusScrollArea(content, this);
-        m_scrollArea->setObjectName(QStringLiteral("ScrollBox"));
-        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the content leaves room for it
+        auto *scrollArea = new FocusScrollArea(content, this);
+        scrollArea->setObjectName(QStringLiteral("ScrollBox"));
+        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the content leaves room for it
         auto *frame = new QVBoxLayout(this);
         frame->setContentsMargins(0, 0, 0, 0);
-        frame->addWidget(m_scrollArea);
+        frame->addWidget(scrollArea);
     }
     build(content, layout);
 
@@ -88,6 +88,7 @@ void ChapterQuestionnaire::addQuestion(QWidget *content, int question, int capti
 {
     const QString caption = QuestionCatalogue::quizCaption(m_chapter, question);
     const QuestionBlock block = QuestionBlock::add(content, m_chapter, question, caption);
+    FocusScrollArea::keepInViewTogether(block.widgets());
     QLabel *label = block.caption;
     const int width = captionRight - captionX;
     label->setGeometry(captionX, top, width, label->heightForWidth(width));
@@ -112,9 +113,8 @@ void ChapterQuestionnaire::FormActivate()
         for (std::size_t i = 0; i < m_boxes.size(); ++i)
             m_boxes[i]->setChecked(
                 m_state.record.isTicked(std::size_t(QuestionCatalogue::optionSlot(m_chapter, int(i) + 1))));
+    // The window opens at the top of its content, where the first question stands.
     m_boxes.front()->setFocus(Qt::ActiveWindowFocusReason);
-    if (m_scrollArea)
-        m_scrollArea->scrollToTop(m_boxes.front());
 }
 
 void ChapterQuestionnaire::keyPressEvent(QKeyEvent *event)

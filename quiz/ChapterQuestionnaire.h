@@ -6,7 +6,6 @@
 
 #include <vector>
 
-class FocusScrollArea;
 class QCheckBox;
 class QPushButton;
 struct ChapterLayout;
@@ -53,6 +52,5 @@ private:
     QuizState &m_state;
     std::vector<QCheckBox *> m_boxes; // option number k at index k - 1
     QPushButton *m_cancelButton = nullptr;
-    FocusScrollArea *m_scrollArea = nullptr;
     bool Unconfirmed = false; // open and not confirmed: closing clears the completion flag
 };

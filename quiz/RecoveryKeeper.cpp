@@ -50,8 +50,9 @@ RecoveryKeeper::RecoveryKeeper(QObject *parent) : QObject(parent)
 {
     m_writer.setMaxThreadCount(1);
     m_chapterDelay.setSingleShot(true);
-    m_chapterDelay.setInterval(ChapterDelayMs);
+    m_retry.setSingleShot(true);
     connect(&m_chapterDelay, &QTimer::timeout, this, &RecoveryKeeper::keepWatchedChapter);
+    connect(&m_retry, &QTimer::timeout, this, &RecoveryKeeper::writeWanted);
 }
 
 RecoveryKeeper::~RecoveryKeeper()
@@ -65,8 +66,10 @@ QString RecoveryKeeper::standardFolder()
     return data.isEmpty() ? QString() : data + QStringLiteral("/recovery");
 }
 
-bool RecoveryKeeper::start(const QString &folder)
+bool RecoveryKeeper::start(const QString &folder, const RecoveryDelays &delays)
 {
+    m_chapterDelay.setInterval(delays.chapterMs);
+    m_retry.setInterval(delays.retryMs);
     // The answers are the participant's own: the folder is theirs alone.
     if (folder.isEmpty() || !QDir().mkpath(folder) ||
         !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
@@ -134,7 +137,9 @@ std::optional<RecoveryCopy> RecoveryKeeper::offerLeftCopies(QWidget *parent)
                                      QFile::encodeName(copyPath()).constData()) == 0) {
             m_lastKept = entry.copy.record;
         } else {
-            m_lastKept.reset(); // the next keep writes it; the old copy stays until then
+            // Written as a copy of its own instead; the old copy stays until then.
+            m_wanted.emplace(entry.copy.record, entry.copy.answerFile);
+            copyFailed();
         }
         return entry.copy;
     }
@@ -155,11 +160,49 @@ QByteArray RecoveryKeeper::encoded(const TAnswerRecord &record, const QString &a
 void RecoveryKeeper::keep(const TAnswerRecord &record, const QString &answerFile)
 {
     // The file name changes only together with the record, when a file is read.
-    if (!m_lock || m_discarded || m_sessionEnding || m_lastKept == record || !ownCopy())
+    if (!m_lock || m_discarded || m_sessionEnding || m_lastKept == record)
         return;
-    m_lastKept = record;
-    m_writer.start(
-        [path = copyPath(), bytes = encoded(record, answerFile)] { FileSaving::save(path, bytes); });
+    m_wanted.emplace(record, answerFile);
+    writeWanted();
+}
+
+void RecoveryKeeper::writeWanted()
+{
+    if (!m_wanted || m_discarded)
+        return;
+    const quint64 number = ++m_copiesStarted;
+    if (!ownCopy()) {
+        copyFailed();
+        return;
+    }
+    m_lastKept = m_wanted->first;
+    m_writer.start([this, number, path = copyPath(), bytes = encoded(m_wanted->first, m_wanted->second)] {
+        const bool written = FileSaving::save(path, bytes);
+        QMetaObject::invokeMethod(
+            this, [this, number, written] { writeFinished(number, written); }, Qt::QueuedConnection);
+    });
+}
+
+void RecoveryKeeper::writeFinished(quint64 number, bool written)
+{
+    if (number != m_copiesStarted)
+        return; // a newer copy is on its way and counts instead
+    if (!written) {
+        copyFailed();
+        return;
+    }
+    m_retry.stop();
+    Q_EMIT copyFinished(true);
+}
+
+// The participant goes on undisturbed: the copy is written again at the next keep, or once
+// the retry delay, counted from the first failure, is over.
+void RecoveryKeeper::copyFailed()
+{
+    m_lastKept.reset();
+    if (!m_retry.isActive())
+        m_retry.start();
+    Q_EMIT copyFinished(false);
 }
 
 void RecoveryKeeper::watch(const ChapterQuestionnaire &window, const QString &answerFile)
@@ -185,10 +228,18 @@ void RecoveryKeeper::endOfSession(const TAnswerRecord &record, const QString &an
         return;
     const TAnswerRecord shown = m_watched ? m_watched->recordAsShown() : record;
     m_writer.waitForDone();
-    if (m_lastKept != shown && ownCopy())
-        FileSaving::save(copyPath(), encoded(shown, answerFile));
-    m_lastKept = shown;
+    // Takes in how the copies just written fared, so that a failed one counts as missing.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_sessionEnding = true;
+    if (m_lastKept == shown)
+        return;
+    m_wanted.emplace(shown, answerFile);
+    if (!ownCopy() || !FileSaving::save(copyPath(), encoded(shown, answerFile))) {
+        copyFailed(); // the retry writes it in the background
+        return;
+    }
+    m_lastKept = shown;
+    m_retry.stop();
 }
 
 void RecoveryKeeper::discard()
@@ -196,6 +247,7 @@ void RecoveryKeeper::discard()
     if (!m_lock || m_sessionEnding)
         return;
     m_discarded = true;
+    m_retry.stop();
     if (!m_lock->isLocked())
         return; // nothing was ever kept
     m_chapterDelay.stop();

@@ -114,7 +114,7 @@ void Tquorvelfrm::FormActivate()
 
 void Tquorvelfrm::keepRecoveryCopies(const QString &folder)
 {
-    m_recovery.start(folder);
+    m_recovery.start(folder, m_state.recoveryDelays);
 }
 
 void Tquorvelfrm::sessionEnds()

@@ -1,17 +1,10 @@
 #include "ChapterScores.h"
 
-#include "QuestionCatalogue.h"
-
 void ChapterScores::ScoreChapter(int chapter, const TAnswerRecord &record)
 {
-    // The chapter's option bytes in ascending offset, each against its CorrectState.
-    const auto &correct = QuestionCatalogue::correctStatesBySlot();
-    const std::size_t first = std::size_t(QuestionCatalogue::firstSlot(chapter));
-    const std::size_t end = first + std::size_t(QuestionCatalogue::optionCount(chapter));
     std::uint16_t score = 0;
-    for (std::size_t slot = first; slot < end; ++slot)
-        score = std::uint16_t(score +
-                              (record.isTicked(slot) == correct[slot - TAnswerRecord::FirstSlot] ? 1 : 0));
+    forEachOption(chapter, record,
+                  [&score](std::size_t, bool right) { score = std::uint16_t(score + unsigned(right)); });
     m_scores[std::size_t(chapter - 1)] = score;
 }
 

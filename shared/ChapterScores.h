@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerRecord.h"
+#include "QuestionCatalogue.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,18 @@ public:
 
     // Scores every completed chapter, in chapter order.
     void scoreCompletedChapters(const TAnswerRecord &record);
+
+    // Calls visit(slot, answeredRight) for each of the chapter's options in ascending slot
+    // order, judged by QuestionCatalogue::isSlotAnsweredRight.
+    template <typename Visit>
+    static void forEachOption(int chapter, const TAnswerRecord &record, Visit &&visit)
+    {
+        const auto &correct = QuestionCatalogue::correctStatesBySlot();
+        const auto first = std::size_t(QuestionCatalogue::firstSlot(chapter));
+        const auto end = first + std::size_t(QuestionCatalogue::optionCount(chapter));
+        for (std::size_t slot = first; slot < end; ++slot)
+            visit(slot, QuestionCatalogue::isSlotAnsweredRight(slot, record, correct));
+    }
 
 private:
     std::array<std::uint16_t, TAnswerRecord::ChapterCount> m_scores{};

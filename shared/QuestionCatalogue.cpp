@@ -135,8 +135,3 @@ bool QuestionCatalogue::CorrectState(int chapter, int option)
 {
     return correctStatesBySlot()[std::size_t(optionSlot(chapter, option)) - TAnswerRecord::FirstSlot];
 }
-
-bool QuestionCatalogue::isAnsweredRight(int chapter, int option, const TAnswerRecord &record)
-{
-    return record.isTicked(std::size_t(optionSlot(chapter, option))) == CorrectState(chapter, option);
-}

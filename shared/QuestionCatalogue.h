@@ -42,6 +42,17 @@ public:
     // Every option's CorrectState at once, by slot - 41, for loops over whole records.
     static const std::array<bool, TAnswerRecord::SlotCount> &correctStatesBySlot();
 
-    // Right when the tick state (slot non-zero) equals the option's CorrectState.
-    static bool isAnsweredRight(int chapter, int option, const TAnswerRecord &record);
+    // The scoring rule: an option is answered right when its tick state (slot non-zero)
+    // equals its CorrectState. slot: a record offset (41-388). Loops over many slots hand
+    // in correctStatesBySlot() fetched once.
+    static bool isSlotAnsweredRight(std::size_t slot, const TAnswerRecord &record,
+                                    const std::array<bool, TAnswerRecord::SlotCount> &correct =
+                                        correctStatesBySlot())
+    {
+        return record.isTicked(slot) == correct[slot - TAnswerRecord::FirstSlot];
+    }
+    static bool isAnsweredRight(int chapter, int option, const TAnswerRecord &record)
+    {
+        return isSlotAnsweredRight(std::size_t(optionSlot(chapter, option)), record);
+    }
 };

@@ -75,6 +75,13 @@ private Q_SLOTS:
     {
         GuiTestSetup::configure();
         DialogScript::setStrict(true);
+    }
+
+    // Every test gets the class as writeClass() leaves it, nothing exported yet, and a
+    // window of its own.
+    void init()
+    {
+        QVERIFY(QDir(m_dir.path()).removeRecursively() && QDir().mkpath(m_dir.path()));
         writeClass();
         m_window = std::make_unique<CourseWindow>(folder());
         m_window->show();
@@ -88,6 +95,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_window.reset();
         QVERIFY(DialogScript::isEmpty());
         DialogScript::reset();
     }
@@ -117,13 +125,10 @@ private Q_SLOTS:
         QCOMPARE(column(m_table->model(), 0), (QStringList{"bernd.dat", "anna.dat", "gruppe/carla.dat"}));
         clickHeader(8); // descending
         QCOMPARE(column(m_table->model(), 0), (QStringList{"gruppe/carla.dat", "anna.dat", "bernd.dat"}));
-        // An empty cell sorts below every percentage.
+        // Another column starts ascending; an empty cell sorts below every percentage.
         clickHeader(5);
-        QStringList chapter5 = column(m_table->model(), 5);
-        if (header->sortIndicatorOrder() == Qt::DescendingOrder)
-            std::reverse(chapter5.begin(), chapter5.end());
-        QCOMPARE(chapter5, (QStringList{"", "", "35 %"}));
-        m_table->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(column(m_table->model(), 5), (QStringList{"", "", "35 %"}));
     }
 
     void filtersByName()
@@ -272,9 +277,9 @@ private Q_SLOTS:
         QVERIFY(bytes.startsWith(
             "\xEF\xBB\xBF"
             "Datei;Kapitel 1;Kapitel 2;Kapitel 3;Kapitel 4;Kapitel 5;Kapitel 6;Bearbeitet;Gesamt\r\n"));
-        QVERIFY(bytes.contains("\r\nanna.dat;;;;;;100;1;100\r\n"));
+        QVERIFY(bytes.contains("\r\nanna.dat;;;;;;87;1;87\r\n"));
         QVERIFY(TestFiles::readBytes(m_dir.filePath(QStringLiteral("Kurs-Fragen.csv")))
-                    .contains("\r\n6;1;a;ja;4;3;75;"));
+                    .contains("\r\n6;1;a;ja;3;2;66;"));
     }
 
     void aFailedOrRefusedExportIsReported_data()
@@ -337,6 +342,11 @@ private Q_SLOTS:
             const QWidget *widget = QApplication::focusWidget();
             return widget ? widget->objectName() : QString();
         };
+        // The key chooses its tab from another one.
+        auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"));
+        const QWidget *target = m_window->findChild<QWidget *>(focused);
+        if (tabs->currentWidget() == target || tabs->currentWidget()->isAncestorOf(target))
+            tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count());
         QTest::keyClick(m_window.get(), key, Qt::AltModifier);
         QTRY_COMPARE(focusedName(), focused);
     }

@@ -23,16 +23,9 @@ cd "$e2e_workdir"
 # German whatever the system locale says; non-ASCII letters of titles are matched by ".*"
 # (see lib.sh). Windows are looked up into variables: a failed look-up inside "$(...)"
 # used as an argument would not end the script.
-LANG=C LC_ALL=C e2e_run "$evaluation"
+e2e_evaluate "$evaluation" "$e2e_workdir/Quorvel.dat" alt+n # no snapshot picture
 program="$e2e_last_pid"
-
-open="$(e2e_wait_window 'ffnen$')" # "Öffnen"
-e2e_keys "$open" ctrl+a
-e2e_type "$open" "$e2e_workdir/Quorvel.dat"
-e2e_keys "$open" Return
-confirm="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$confirm" alt+n # no snapshot picture
-main="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
+main="$e2e_window"
 e2e_keys "$main" alt+e # "&Einzelauswertung"
 message="$(e2e_wait_window '^Quorvel Tarnik$')"
 e2e_keys "$message" Return # the message naming the report

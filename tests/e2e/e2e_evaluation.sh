@@ -22,24 +22,13 @@ main="$(e2e_wait_window '^Quorvel Tarnik$')"
 e2e_keys "$main" Return
 chapter="$(e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: ')"
 e2e_keys "$chapter" space Return Return space alt+f
-e2e_keys "$main" alt+e
-save="$(e2e_wait_window '^Speichern unter$')"
-e2e_keys "$save" ctrl+a
-e2e_type "$save" "$e2e_workdir/Quorvel.dat"
-e2e_keys "$save" Return
-e2e_wait_exit "$program"
+e2e_save_as "$main" "$program" "$e2e_workdir/Quorvel.dat"
 [ -f Quorvel.dat ] || e2e_fail "the quiz wrote no Quorvel.dat"
 
-# The evaluation. Non-ASCII letters of titles are matched by ".*" (see lib.sh).
-LANG=C LC_ALL=C e2e_run "$evaluation"
+# The evaluation; "&Ja" is the default: the picture is wanted.
+e2e_evaluate "$evaluation" "$e2e_workdir/Quorvel.dat" Return
 program="$e2e_last_pid"
-open="$(e2e_wait_window 'ffnen$')" # "Öffnen"
-e2e_keys "$open" ctrl+a
-e2e_type "$open" "$e2e_workdir/Quorvel.dat"
-e2e_keys "$open" Return
-confirm="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$confirm" Return # "&Ja" is the default: the picture is wanted
-main="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
+main="$e2e_window"
 eval "$(xdotool getwindowgeometry --shell "$main")" # WIDTH, HEIGHT of the window
 e2e_keys "$main" alt+c # "S&chließen"
 e2e_wait_exit "$program"

@@ -24,12 +24,7 @@ e2e_keys "$main" Return # the focus starts on chapter 1
 chapter="$(e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: ')"
 e2e_keys "$chapter" space Return Return space alt+f
 
-e2e_keys "$main" alt+e # "B&eenden"
-save="$(e2e_wait_window '^Speichern unter$')"
-e2e_keys "$save" ctrl+a
-e2e_type "$save" "$e2e_workdir/Ergebnis"
-e2e_keys "$save" Return
-e2e_wait_exit "$program"
+e2e_save_as "$main" "$program" "$e2e_workdir/Ergebnis"
 
 [ -f Ergebnis.dat ] || e2e_fail "Ergebnis.dat was not written (the extension is added)"
 expected=()

@@ -27,18 +27,6 @@ wait_for_new_copy()
     done
 }
 
-# Saves through the real save dialog under the name given and waits for the quiz to end.
-save_as()
-{
-    local main="$1" name="$2" save
-    e2e_keys "$main" alt+e # "B&eenden"
-    save="$(e2e_wait_window '^Speichern unter$')"
-    e2e_keys "$save" ctrl+a
-    e2e_type "$save" "$e2e_workdir/$name"
-    e2e_keys "$save" Return
-    e2e_wait_exit "$program"
-}
-
 # Fails unless the file holds 1 at the offsets given and 0 everywhere else.
 expect_ticks()
 {
@@ -74,7 +62,7 @@ program="$e2e_last_pid"
 box="$(e2e_wait_window '^Best.*tigung$')"
 e2e_keys "$box" Return # restore: "&Ja"
 main="$(e2e_wait_window '^Quorvel Tarnik$')"
-save_as "$main" Ergebnis
+e2e_save_as "$main" "$program" "$e2e_workdir/Ergebnis"
 expect_ticks Ergebnis.dat 41 381 389 394
 [ -z "$(ls "$copies")" ] || e2e_fail "saving left recovery files: $(ls "$copies")"
 
@@ -99,6 +87,6 @@ main="$(e2e_wait_window '^Quorvel Tarnik$')"
 e2e_keys "$main" Return # chapter 1 shows the restored ticks; confirm them
 chapter="$(e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: ')"
 e2e_keys "$chapter" alt+f
-save_as "$main" Ergebnis2
+e2e_save_as "$main" "$program" "$e2e_workdir/Ergebnis2"
 expect_ticks Ergebnis2.dat 41 42 389
 echo "PASS: killed and terminated quizzes lost no answers"

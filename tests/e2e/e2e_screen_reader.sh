@@ -44,22 +44,11 @@ read_aloud chapter "Quorvel Tarnik" "Wiederholungsfragen zu Kapitel 6" 1a 1c
 e2e_keys "$chapter" shift+Tab space Tab Tab space Tab space Tab space Tab space Tab space
 read_aloud chapter "Quorvel Tarnik" "Wiederholungsfragen zu Kapitel 6" 1a 1b 1c 1d 2a 2b 2c 2d
 e2e_keys "$chapter" Tab Return # from the last box on to "Alle Fragen beantwortet"
-e2e_keys "$main" alt+e
-save="$(e2e_wait_window '^Speichern unter$')"
-e2e_keys "$save" ctrl+a
-e2e_type "$save" "$e2e_workdir/Quorvel.dat"
-e2e_keys "$save" Return
-e2e_wait_exit "$program"
+e2e_save_as "$main" "$program" "$e2e_workdir/Quorvel.dat"
 
-e2e_run "$evaluation"
+e2e_evaluate "$evaluation" "$e2e_workdir/Quorvel.dat" alt+n
 program="$e2e_last_pid"
-open="$(e2e_wait_window 'ffnen$')" # "Öffnen"
-e2e_keys "$open" ctrl+a
-e2e_type "$open" "$e2e_workdir/Quorvel.dat"
-e2e_keys "$open" Return
-confirm="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$confirm" alt+n
-main="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
+main="$e2e_window"
 read_aloud chart "Quorvel Tarnik" "Über- und Einblick: nicht bearbeitet" "Start: nicht bearbeitet" \
     "Planung: nicht bearbeitet" "Steuerung: nicht bearbeitet" "Abschluss: nicht bearbeitet" \
     "PM-SW-Werkzeuge: 87 %"

@@ -30,13 +30,7 @@ for chapter in 1 2 3 4 5 6; do
     e2e_check_on_screen "$window" "$screen"
     e2e_keys "$window" space shift+Tab shift+Tab Return
 done
-e2e_keys "$main" alt+e # "B&eenden"
-save="$(e2e_wait_window '^Speichern unter$')"
-e2e_check_on_screen "$save" "$screen"
-e2e_keys "$save" ctrl+a
-e2e_type "$save" "$e2e_workdir/Quorvel.dat"
-e2e_keys "$save" Return
-e2e_wait_exit "$program"
+e2e_save_as "$main" "$program" "$e2e_workdir/Quorvel.dat" "$screen"
 [ -f Quorvel.dat ] || e2e_fail "the quiz wrote no Quorvel.dat"
 read -r -a flags <<<"$(od -An -v -tu1 -j389 -N6 Quorvel.dat)"
 [ "${flags[*]}" = "1 1 1 1 1 1" ] || e2e_fail "not every chapter was confirmed: ${flags[*]}"
@@ -44,17 +38,9 @@ read -r -a flags <<<"$(od -An -v -tu1 -j389 -N6 Quorvel.dat)"
 # The evaluation, then the review of every chapter from the menu: Tab leads from
 # "S&chließen" to chapter 1, Enter opens a review and closes it again, and the focus
 # moves on to the next chapter.
-LANG=C LC_ALL=C e2e_run "$evaluation"
+e2e_evaluate "$evaluation" "$e2e_workdir/Quorvel.dat" alt+n "$screen" # no snapshot picture
 program="$e2e_last_pid"
-open="$(e2e_wait_window 'ffnen$')" # "Öffnen"
-e2e_check_on_screen "$open" "$screen"
-e2e_keys "$open" ctrl+a
-e2e_type "$open" "$e2e_workdir/Quorvel.dat"
-e2e_keys "$open" Return
-confirm="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$confirm" alt+n # no snapshot picture
-main="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
-e2e_check_on_screen "$main" "$screen"
+main="$e2e_window"
 e2e_keys "$main" alt+e # "&Einzelauswertung"
 message="$(e2e_wait_window '^Quorvel Tarnik$')"
 e2e_keys "$message" Return # the message naming the report

@@ -125,3 +125,37 @@ e2e_check_on_screen()
         e2e_fail "window $window at ${X},${Y} ${WIDTH}x${HEIGHT} does not lie on the ${2} screen"
     fi
 }
+
+# Leaves the quiz (process id) through "B&eenden", saves its answers through Qt's save
+# dialog under the path given and waits for the quiz to end. With a screen size
+# (WIDTHxHEIGHT), the save dialog must lie wholly on that screen.
+e2e_save_as()
+{
+    local main="$1" program="$2" path="$3" save
+    e2e_keys "$main" alt+e # "B&eenden"
+    save="$(e2e_wait_window '^Speichern unter$')"
+    [ -z "${4:-}" ] || e2e_check_on_screen "$save" "$4"
+    e2e_keys "$save" ctrl+a
+    e2e_type "$save" "$path"
+    e2e_keys "$save" Return
+    e2e_wait_exit "$program"
+}
+
+# Starts the evaluation (its path) in German, opens the answer file through its open dialog
+# and answers the picture question with the key given (Return: "&Ja", alt+n: "&Nein").
+# Leaves the main window's id in $e2e_window and the process id in $e2e_last_pid. With a
+# screen size (WIDTHxHEIGHT), the open dialog and the main window must lie on that screen.
+e2e_evaluate()
+{
+    local evaluation="$1" file="$2" answer="$3" open confirm
+    LANG=C LC_ALL=C e2e_run "$evaluation"
+    open="$(e2e_wait_window 'ffnen$')" # "Öffnen"
+    [ -z "${4:-}" ] || e2e_check_on_screen "$open" "$4"
+    e2e_keys "$open" ctrl+a
+    e2e_type "$open" "$file"
+    e2e_keys "$open" Return
+    confirm="$(e2e_wait_window '^Best.*tigung$')"
+    e2e_keys "$confirm" "$answer"
+    e2e_window="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
+    [ -z "${4:-}" ] || e2e_check_on_screen "$e2e_window" "$4"
+}

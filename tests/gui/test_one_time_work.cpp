@@ -1,6 +1,7 @@
 #include "GuiTestSetup.h"
 #include "OneTimeWork.h"
 
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -52,16 +53,16 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QWidget window;
         QStringList log;
-        OneTimeWork::atFirstActivation(&window, [&] { log.append(QStringLiteral("work")); });
+        const QPointer<QObject> waiting =
+            OneTimeWork::atFirstActivation(&window, [&] { log.append(QStringLiteral("work")); });
         ActivationLog activations(log, refused); // installed last, so it sees events first
         window.installEventFilter(&activations);
-        QTest::qWait(500);
+        QCoreApplication::processEvents();
         QVERIFY(log.isEmpty()); // nothing before the window is shown
 
         window.show();
         QVERIFY(!log.contains(QStringLiteral("work"))); // never inside the show itself
-        QTRY_VERIFY(log.contains(QStringLiteral("work")));
-        QTest::qWait(500);
+        QTRY_VERIFY(waiting.isNull()); // done: nothing is left that could run the work again
         QCOMPARE(log.filter(QStringLiteral("work")), QStringList{"work"});
         QCOMPARE(log.mid(0, expected.size()), expected);
 
@@ -70,7 +71,6 @@ private Q_SLOTS:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::qWait(500);
         QCOMPARE(log.filter(QStringLiteral("work")), QStringList{"work"});
     }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -171,6 +172,8 @@ private Q_SLOTS:
             if (ChapterLayout::forChapter(chapter).scrolls())
                 QTest::addRow("chapter %d", chapter) << chapter;
     }
+    // The window opens at the top of its content. A focused box brings its whole question
+    // into view, caption and four boxes, where that fits; any other control itself.
     void scrollingKeepsTheFocusedControlInView()
     {
         QFETCH(int, chapter);
@@ -181,17 +184,33 @@ private Q_SLOTS:
         const auto placeInView = [view](const QWidget *control) {
             return QRect(control->mapTo(view, QPoint(0, 0)), control->size());
         };
+        const auto caption = [&window](int question) {
+            return window->findChild<QLabel *>(QStringLiteral("Label%1").arg(question));
+        };
+        const auto shownPart = [&](QWidget *focused) {
+            const int option = focused->objectName().startsWith(QStringLiteral("CheckBox"))
+                                   ? focused->objectName().mid(8).toInt()
+                                   : 0;
+            if (option == 0)
+                return placeInView(focused);
+            const int question = QuestionCatalogue::optionQuestion(option);
+            QRect block = placeInView(caption(question));
+            for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter)
+                block |= placeInView(box(window.get(), QuestionCatalogue::optionNumber(question, letter)));
+            return block.height() <= view->height() ? block : placeInView(focused);
+        };
 
-        QCOMPARE(placeInView(box(window.get(), 1)).top(), 0);
-        QVERIFY(placeInView(window->findChild<QLabel *>(QStringLiteral("Label1"))).bottom() < 0);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), box(window.get(), 1));
+        QVERIFY(view->rect().contains(placeInView(caption(1))));
 
         const int controls = QuestionCatalogue::optionCount(chapter) + 2;
         for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             for (int step = 0; step < controls; ++step) {
                 QTest::keyClick(QApplication::focusWidget(), key);
                 QWidget *focused = QApplication::focusWidget();
-                QVERIFY2(view->rect().contains(placeInView(focused)),
-                         qPrintable(focused->objectName() + " is not fully in view"));
+                QVERIFY2(view->rect().contains(shownPart(focused)),
+                         qPrintable(focused->objectName() + " is not shown with its question"));
             }
         }
         // Enter from the top moves down the same way as Tab.

@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 using Dialogs::Answer;
 
@@ -66,6 +67,9 @@ std::optional<RecoveryCopy> readCopy(const QString &path)
     return RecoveryCopy::decode(TestFiles::readBytes(path));
 }
 
+// Short enough that no test waits long, long enough that a change is seen first.
+constexpr RecoveryDelays ShortDelays{50, 50};
+
 } // namespace
 
 class TestRecovery : public QObject
@@ -95,6 +99,7 @@ class TestRecovery : public QObject
     std::unique_ptr<Run> startQuiz()
     {
         auto run = std::make_unique<Run>();
+        run->state.recoveryDelays = ShortDelays;
         run->window.keepRecoveryCopies(folder());
         run->window.show();
         run->window.activateWindow();
@@ -168,6 +173,54 @@ private Q_SLOTS:
         keeper.keep(TAnswerRecord{}, QString()); // the end stays the end
         QTest::qWait(50);
         QVERIFY(copies().isEmpty());
+    }
+
+    // A copy that cannot be written (a full disk, a quota, a folder that refuses) is written
+    // once it can be, without a word to the participant: tried again after the retry delay
+    // with no further change, or at once when the same answers are kept again.
+    void failedCopyIsWrittenLater_data()
+    {
+        QTest::addColumn<bool>("folderRefuses"); // else every file is limited in size
+        QTest::addColumn<bool>("keptAgain");     // else nothing but the delay tries again
+        QTest::addRow("file too large, after the delay") << false << false;
+        QTest::addRow("file too large, kept again") << false << true;
+        QTest::addRow("folder refuses, after the delay") << true << false;
+    }
+
+    void failedCopyIsWrittenLater()
+    {
+        QFETCH(bool, folderRefuses);
+        QFETCH(bool, keptAgain);
+        RecoveryKeeper keeper;
+        // Where keeping again is to write the copy, the delay must not do it first.
+        QVERIFY(keeper.start(folder(), RecoveryDelays{50, keptAgain ? 3600 * 1000 : 50}));
+        QSignalSpy finished(&keeper, &RecoveryKeeper::copyFinished);
+        const TAnswerRecord record = patternedRecord();
+        const auto lastWritten = [&finished] { return finished.last().first().toBool(); };
+        {
+            std::optional<TestFiles::ReadOnlyGuard> refusingFolder;
+            std::optional<TestFiles::FileSizeLimit> fullDisk;
+            if (folderRefuses) {
+                refusingFolder.emplace(folder());
+                if (!refusingFolder->valid())
+                    QSKIP(qPrintable(refusingFolder->reason()));
+            } else {
+                fullDisk.emplace(100); // the copy is longer than the record's 395 bytes
+            }
+            keeper.keep(record, QStringLiteral("Quorvel.dat"));
+            QTRY_VERIFY(!finished.isEmpty());
+            QVERIFY(!lastWritten());
+            if (!keptAgain) {
+                QTRY_VERIFY(finished.size() >= 2);
+                QVERIFY(!lastWritten()); // tried again, and failed again
+            }
+        }
+        QVERIFY(!readCopy(keeper.copyPath()));
+
+        if (keptAgain)
+            keeper.keep(record, QStringLiteral("Quorvel.dat"));
+        QTRY_VERIFY(lastWritten());
+        QCOMPARE(bytesOf(readCopy(keeper.copyPath())->record), bytesOf(record));
     }
 
     // A quiz that never had anything to keep leaves no trace, not even a lock.
@@ -328,7 +381,7 @@ private Q_SLOTS:
         bool copied = false;
         ModalDialogs::whenShown<ChapterQuestionnaire>([&](ChapterQuestionnaire *window) {
             window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
-            QTRY_VERIFY_WITH_TIMEOUT(copies().size() == 1, RecoveryKeeper::ChapterDelayMs + 5000);
+            QTRY_COMPARE(copies().size(), 1);
             const auto copy = readCopy(QDir(folder()).filePath(copies().first()));
             copied = copy && copy->record.at(slot(2, 1)) == 1 && !copy->record.isCompleted(2);
 
