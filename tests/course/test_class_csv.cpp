@@ -163,10 +163,11 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1 + 348);
         QCOMPARE(lines.first(), (QStringList{"Kapitel", "Frage", "Antwort", "Fragetext", "Antworttext", "Ankreuzen",
                                              "Erklärung"}));
-        QCOMPARE(lines.at(1),
-                 (QStringList{"1", "1", "a", "1. Was haben Projekte gemeinsam?", "Interdisziplinäres Arbeiten", "ja",
-                              "Trifft zu: Projekte verlangen mehr Wissen, als eine Abteilung allein hat; deshalb "
-                              "arbeiten in ihnen Fachleute aus verschiedenen Bereichen zusammen."}));
+        const QString explanation = QStringLiteral("Trifft zu: Projekte verlangen mehr Wissen, als eine Abteilung "
+                                                   "allein hat; deshalb arbeiten in ihnen Fachleute aus verschiedenen "
+                                                   "Bereichen zusammen.");
+        QCOMPARE(lines.at(1), (QStringList{"1", "1", "a", "1. Was haben Projekte gemeinsam?",
+                                           "Interdisziplinäres Arbeiten", "ja", explanation}));
         // A caption that breaks its line on screen with a run of blanks has one blank here.
         QCOMPARE(lines.at(1 + 4 * 4).mid(0, 4),
                  (QStringList{"1", "5", "a", "5. Was sind die Erfolgsfaktoren für Projektarbeit aus der Praxis?"}));
