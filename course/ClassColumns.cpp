@@ -134,27 +134,68 @@ const ExportColumns<QuestionStatistics> &questions()
     return columns;
 }
 
+const ExportColumns<OptionKey> &key()
+{
+    static const ExportColumns<OptionKey> columns = [] {
+        const auto option = [](const OptionKey &row) {
+            return QuestionCatalogue::optionNumber(row.question, row.letterIndex);
+        };
+        const auto number = [](const QString &title, int OptionKey::*value) {
+            return plainColumn<OptionKey>(title, 2, ColumnKind::Figure,
+                                          [value](const OptionKey &row) { return QString::number(row.*value); });
+        };
+        const auto text = [](const QString &title, int width, const std::function<QString(const OptionKey &)> &value) {
+            return plainColumn<OptionKey>(title, width, ColumnKind::Text, value);
+        };
+        ExportColumns<OptionKey> made(KeyExplanation + 1);
+        made[KeyChapter] = number(QStringLiteral("Kapitel"), &OptionKey::chapter);
+        made[KeyQuestion] = number(QStringLiteral("Frage"), &OptionKey::question);
+        made[KeyLetter] = text(QStringLiteral("Antwort"), 2, [option](const OptionKey &row) {
+            return QString(QuestionCatalogue::optionLetter(option(row)));
+        });
+        made[KeyQuestionText] = text(QStringLiteral("Fragetext"), 8, [](const OptionKey &row) {
+            return CollapseSpaces(QuestionCatalogue::quizCaption(row.chapter, row.question));
+        });
+        made[KeyOptionText] = text(QStringLiteral("Antworttext"), 8, [option](const OptionKey &row) {
+            return CollapseSpaces(QuestionCatalogue::optionCaption(row.chapter, option(row)));
+        });
+        made[KeyTick] = text(QStringLiteral("Ankreuzen"), 2, [option](const OptionKey &row) {
+            return yesNo(QuestionCatalogue::CorrectState(row.chapter, option(row)));
+        });
+        made[KeyExplanation] = text(QStringLiteral("Erklärung"), 10, [option](const OptionKey &row) {
+            return CollapseSpaces(QuestionCatalogue::optionExplanation(row.chapter, option(row)));
+        });
+        return made;
+    }();
+    return columns;
+}
+
 const ExportColumns<OptionRow> &options()
 {
     static const ExportColumns<OptionRow> columns = [] {
-        const auto option = [](const OptionRow &row) {
-            return QuestionCatalogue::optionNumber(row.question.question, row.letterIndex);
+        // What names the option is the key's column, read for the row's option.
+        const auto fromKey = [](KeyColumn which) {
+            const ExportColumn<OptionKey> &column = key()[std::size_t(which)];
+            const auto keyOf = [](const OptionRow &row) {
+                return OptionKey{row.question.chapter, row.question.question, row.letterIndex};
+            };
+            return ExportColumn<OptionRow>{column.title,
+                                           column.width,
+                                           column.kind,
+                                           [=](const OptionRow &row) { return column.text(keyOf(row)); },
+                                           [=](const OptionRow &row) { return column.shown(keyOf(row)); },
+                                           [=](const OptionRow &row) { return column.sortKey(keyOf(row)); },
+                                           column.toolTip};
         };
         const auto number = [](const QString &title, const std::function<int(const OptionRow &)> &value) {
             return plainColumn<OptionRow>(title, 2, ColumnKind::Figure,
                                           [value](const OptionRow &row) { return QString::number(value(row)); });
         };
         return ExportColumns<OptionRow>{
-            number(QStringLiteral("Kapitel"), [](const OptionRow &row) { return row.question.chapter; }),
-            number(QStringLiteral("Frage"), [](const OptionRow &row) { return row.question.question; }),
-            plainColumn<OptionRow>(QStringLiteral("Antwort"), 2, ColumnKind::Text,
-                                   [option](const OptionRow &row) {
-                                       return QString(QuestionCatalogue::optionLetter(option(row)));
-                                   }),
-            plainColumn<OptionRow>(QStringLiteral("Ankreuzen"), 2, ColumnKind::Text,
-                                   [option](const OptionRow &row) {
-                                       return yesNo(QuestionCatalogue::CorrectState(row.question.chapter, option(row)));
-                                   }),
+            fromKey(KeyChapter),
+            fromKey(KeyQuestion),
+            fromKey(KeyLetter),
+            fromKey(KeyTick),
             number(QStringLiteral("Teilnehmer"), [](const OptionRow &row) { return row.question.participants; }),
             number(QStringLiteral("Richtig"),
                    [](const OptionRow &row) { return row.question.right[std::size_t(row.letterIndex)]; }),
@@ -181,15 +222,8 @@ const ExportColumns<OptionRow> &options()
                                    [](const OptionRow &row) { return germanDecimal(row.question.discrimination, 2); }),
             plainColumn<OptionRow>(QStringLiteral("Hinweis"), 4, ColumnKind::Text,
                                    [](const OptionRow &row) { return row.question.hint(); }),
-            plainColumn<OptionRow>(QStringLiteral("Fragetext"), 8, ColumnKind::Text,
-                                   [](const OptionRow &row) {
-                                       return CollapseSpaces(
-                                           QuestionCatalogue::quizCaption(row.question.chapter, row.question.question));
-                                   }),
-            plainColumn<OptionRow>(QStringLiteral("Antworttext"), 8, ColumnKind::Text,
-                                   [option](const OptionRow &row) {
-                                       return CollapseSpaces(QuestionCatalogue::optionCaption(row.question.chapter, option(row)));
-                                   }),
+            fromKey(KeyQuestionText),
+            fromKey(KeyOptionText),
         };
     }();
     return columns;

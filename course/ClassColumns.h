@@ -22,6 +22,16 @@ const ExportColumns<ParticipantResult> &participants();
 const ExportColumns<QuestionStatistics> &questions();
 enum QuestionColumn { QuestionName, QuestionParticipants, Facility, FullyRight, Discrimination, Hint, FirstShare };
 
+// The trainer's key: one row per option of the catalogue, Kapitel, Frage, Antwort, Fragetext,
+// Antworttext, Ankreuzen, Erklärung. The texts are the quiz's, blanks collapsed.
+struct OptionKey {
+    int chapter;
+    int question;
+    int letterIndex; // 0 to 3 for a to d
+};
+const ExportColumns<OptionKey> &key();
+enum KeyColumn { KeyChapter, KeyQuestion, KeyLetter, KeyQuestionText, KeyOptionText, KeyTick, KeyExplanation };
+
 // The item CSV: one row per option of every question, Kapitel, Frage, Antwort, Ankreuzen,
 // Teilnehmer, Richtig, Anteil, then Angekreuzt, Angekreuzt oben, Angekreuzt unten and the
 // question's Lösungsquote, Ganz richtig, Trennschärfe, Hinweis, Fragetext, Antworttext.

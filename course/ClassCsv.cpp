@@ -54,6 +54,17 @@ QList<QStringList> itemLines(const ClassResults &results)
     return withFilterLine(results, lines);
 }
 
+QList<QStringList> keyLines()
+{
+    const auto &columns = ClassColumns::key();
+    QList<QStringList> lines{columnTitles(columns)};
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
+        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
+            for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter)
+                lines.append(fields(columns, ClassColumns::OptionKey{chapter, question, letter}));
+    return lines;
+}
+
 QList<QStringList> chapterLines(const ClassResults &results)
 {
     const auto &columns = ClassColumns::chapters();

@@ -17,6 +17,9 @@ QList<QStringList> tableLines(const ClassResults &results);
 // The columns of ClassColumns::options(), one line per option of every question.
 QList<QStringList> itemLines(const ClassResults &results);
 
+// The columns of ClassColumns::key(), one line per option of the catalogue; no class needed.
+QList<QStringList> keyLines();
+
 // The columns of ClassColumns::chapters(): chapters 1 to 6, then Gesamt.
 QList<QStringList> chapterLines(const ClassResults &results);
 

@@ -43,6 +43,17 @@ void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QStrin
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
+int writeKey(const QString &path)
+{
+    QString refusal = exportPathRefusal({path});
+    if (refusal.isEmpty() && !ClassCsv::write(path, ClassCsv::keyLines()))
+        refusal = unwritableText(path);
+    if (refusal.isEmpty())
+        return 0;
+    printLine(QStringLiteral("QuorvelKurs: ") + refusal);
+    return 1;
+}
+
 } // namespace
 
 bool isWanted(int argc, char **argv)
@@ -92,12 +103,25 @@ int run(int &argc, char **argv)
         QStringLiteral("Nur die Dateien auswerten, deren Name (mit Unterordner) diesen Text enthält; "
                        "Groß- und Kleinschreibung zählen nicht."),
         QStringLiteral("Text"));
-    parser.addOptions({csv, items, chapters, pdf, filter});
+    const QCommandLineOption key(
+        QStringLiteral("key"),
+        QStringLiteral("Die Lösungen mit ihren Erklärungen als CSV-Datei speichern; allein, ohne Ordner."),
+        QStringLiteral("Datei"));
+    parser.addOptions({csv, items, chapters, pdf, filter, key});
     parser.addPositionalArgument(QStringLiteral("Ordner"),
                                  QStringLiteral("Ordner mit den Antwortdateien der Klasse."));
     parser.process(*app); // ends the program for --help, --version and unknown options
 
     const QStringList folders = parser.positionalArguments();
+    if (parser.isSet(key)) {
+        // The key is the catalogue's own; a class would only be read for nothing.
+        if (!folders.isEmpty() || parser.isSet(csv) || parser.isSet(items) || parser.isSet(chapters) ||
+            parser.isSet(pdf) || parser.isSet(filter)) {
+            printLine(QStringLiteral("QuorvelKurs: --key steht allein, ohne Ordner und ohne weitere Optionen."));
+            return 2;
+        }
+        return writeKey(parser.value(key));
+    }
     if (folders.size() != 1) {
         printLine(
             QStringLiteral("QuorvelKurs: Bitte genau einen Ordner angeben (--help zeigt die Aufrufform)."));

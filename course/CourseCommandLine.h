@@ -1,7 +1,8 @@
 #pragma once
 
 // The exports without a window: QuorvelKurs --csv TABLE.csv [--items ITEMS.csv]
-// [--pdf REPORT.pdf] FOLDER, plus --help and --version.
+// [--chapters CHAPTERS.csv] [--pdf REPORT.pdf] [--filter TEXT] FOLDER; the answer key alone:
+// QuorvelKurs --key KEY.csv; plus --help and --version.
 namespace CourseCommandLine {
 
 // True when the arguments hold an option, so no window is wanted.

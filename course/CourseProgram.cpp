@@ -16,22 +16,14 @@ int runCourseProgram(int &argc, char **argv, const ProgramRunner::MainWindowHook
                      "QuorvelKurs: Bitte höchstens einen Ordner angeben (--help zeigt die Aufrufform).\n");
         return 2;
     }
-    if (!ApplicationSetup::displayAvailable("QuorvelKurs"))
-        return 1;
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(Branding::applicationTitle());
-    ApplicationSetup::configure(app);
-
-    const QStringList arguments = QApplication::arguments();
-    const QString folder = arguments.size() == 2 ? arguments.at(1) : QString();
-    CourseWindow window(folder);
-    if (afterCreate)
-        afterCreate(&window);
-    window.show();
-    window.activateWindow();
-    // Without a folder the trainer is asked for one right away, as the evaluation asks
-    // for its file; cancelling leaves the empty window with its "Ordner wählen" button.
-    if (folder.isEmpty())
-        QTimer::singleShot(0, &window, &CourseWindow::chooseFolder);
-    return app.exec();
+    return ProgramRunner::withApplication(argc, argv, "QuorvelKurs", [&](const QStringList &arguments) {
+        const QString folder = arguments.size() == 2 ? arguments.at(1) : QString();
+        CourseWindow window(folder);
+        // Without a folder the trainer is asked for one right away, as the evaluation asks
+        // for its file; cancelling leaves the empty window with its "Ordner wählen" button.
+        // The question waits for the event loop, so it comes once the window is shown.
+        if (folder.isEmpty())
+            QTimer::singleShot(0, &window, &CourseWindow::chooseFolder);
+        return ProgramRunner::showAndRun(window, afterCreate);
+    });
 }

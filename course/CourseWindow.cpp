@@ -44,6 +44,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -147,6 +148,10 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
                             QStringLiteral("Als CSV speichern"));
     m_pdfButton = addButton(bottom, "SavePdf", QStringLiteral("Als &PDF speichern"),
                             QStringLiteral("Als PDF speichern"));
+    // The key is the catalogue's own, so it can be saved before any folder is read.
+    m_keyButton = addButton(bottom, "SaveKey", QStringLiteral("&Lösungen speichern …"),
+                            QStringLiteral("Lösungen speichern"));
+    m_keyButton->setToolTip(QStringLiteral("Alle Antworten mit Lösung und Erklärung als CSV-Datei"));
     m_closeButton = addButton(bottom, "Close", QStringLiteral("S&chließen"), QStringLiteral("Schließen"));
     m_closeButton->setIcon(Pictures::doorIcon());
     layout->addLayout(bottom);
@@ -183,6 +188,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     });
     connect(m_csvButton, &QPushButton::clicked, this, &CourseWindow::saveCsv);
     connect(m_pdfButton, &QPushButton::clicked, this, &CourseWindow::savePdf);
+    connect(m_keyButton, &QPushButton::clicked, this, &CourseWindow::saveKey);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_loader, &ClassLoader::progress, this, [this](int done, int total) {
         m_progress->setRange(0, qMax(total, 1));
@@ -324,6 +330,11 @@ void CourseWindow::buildItemTab()
     m_optionTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_optionTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     detailLayout->addWidget(m_optionTable, 1);
+    m_explanations = new QTextBrowser;
+    m_explanations->setObjectName(QStringLiteral("OptionExplanations"));
+    m_explanations->setAccessibleName(QStringLiteral("Erklärungen der Antworten"));
+    m_explanations->setOpenLinks(false);
+    detailLayout->addWidget(m_explanations, 1);
     splitter->addWidget(detail);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -359,10 +370,10 @@ void CourseWindow::chooseFolder()
         openFolder(folder);
 }
 
-QString CourseWindow::proposedExportName(const QString &suffix) const
+QString CourseWindow::proposedExportName(const QString &fileName) const
 {
     const QString folder = m_loader->folder().isEmpty() ? QDir::currentPath() : m_loader->folder();
-    return QDir(folder).filePath(QStringLiteral("Kursauswertung.") + suffix);
+    return QDir(folder).filePath(fileName);
 }
 
 bool CourseWindow::refused(const QStringList &exportPaths)
@@ -373,9 +384,9 @@ bool CourseWindow::refused(const QStringList &exportPaths)
     return !refusal.isEmpty();
 }
 
-QString CourseWindow::savedText(const QString &paths) const
+QString CourseWindow::savedText(const QString &paths, bool partial) const
 {
-    return (m_partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
+    return (partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
                       : QStringLiteral("Gespeichert: %1"))
         .arg(paths);
 }
@@ -383,7 +394,7 @@ QString CourseWindow::savedText(const QString &paths) const
 void CourseWindow::saveCsv()
 {
     const QString table =
-        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("csv")), QStringLiteral("csv"));
+        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Kursauswertung.csv")), QStringLiteral("csv"));
     if (table.isEmpty())
         return;
     // The item analysis and the chapter figures go beside the table, named after it; the save
@@ -416,13 +427,14 @@ void CourseWindow::saveCsv()
     }
     m_status->setText(savedText(QStringLiteral("%1, %2 und %3")
                                     .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
-                                         QDir::toNativeSeparators(chapters))));
+                                         QDir::toNativeSeparators(chapters)),
+                                m_partial));
 }
 
 void CourseWindow::savePdf()
 {
     const QString path =
-        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("pdf")), QStringLiteral("pdf"));
+        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Kursauswertung.pdf")), QStringLiteral("pdf"));
     if (path.isEmpty() || refused({path}))
         return;
     // The report is drawn beside the window's thread from a copy of the class, so the window
@@ -457,7 +469,20 @@ void CourseWindow::reportFinished()
         Dialogs::error(this, unwritableText(m_reportPath));
         return;
     }
-    m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath)));
+    m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath), m_partial));
+}
+
+void CourseWindow::saveKey()
+{
+    const QString path =
+        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Lösungen.csv")), QStringLiteral("csv"));
+    if (path.isEmpty() || refused({path}))
+        return;
+    if (!ClassCsv::write(path, ClassCsv::keyLines())) {
+        Dialogs::error(this, unwritableText(path));
+        return;
+    }
+    m_status->setText(savedText(QDir::toNativeSeparators(path), false)); // the key is whole, read or not
 }
 
 void CourseWindow::refreshGroups()
@@ -515,8 +540,12 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
             .arg(question.chapter)
             .arg(QuestionCatalogue::chapterTitle(question.chapter),
                  CollapseSpaces(QuestionCatalogue::reviewCaption(question.chapter, question.question))));
+    QString explanations;
     for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
         const int option = QuestionCatalogue::optionNumber(question.question, letter);
+        explanations += QStringLiteral("<p><b>%1)</b> %2</p>")
+                            .arg(QString(QuestionCatalogue::optionLetter(option)),
+                                 QuestionCatalogue::optionExplanation(question.chapter, option).toHtmlEscaped());
         const QStringList cells{QString(QuestionCatalogue::optionLetter(option)),
                                 QuestionCatalogue::optionCaption(question.chapter, option),
                                 QuestionCatalogue::CorrectState(question.chapter, option)
@@ -531,6 +560,7 @@ void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
             m_optionTable->setItem(letter, column, item);
         }
     }
+    m_explanations->setHtml(explanations);
 }
 
 void CourseWindow::openParticipant(const QModelIndex &proxyIndex)

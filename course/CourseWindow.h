@@ -18,6 +18,7 @@ class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class QTextBrowser;
 class QTimer;
 class QTreeWidget;
 
@@ -37,6 +38,7 @@ public:
     void chooseFolder();
     void saveCsv();
     void savePdf();
+    void saveKey(); // the answer key with every option's explanation, as CSV
 
     ClassLoader *loader() const { return m_loader; }
     bool isDrawingReport() const { return m_drawing; }
@@ -56,9 +58,9 @@ private:
     void showBusy();      // reading or drawing the report: progress and Abbrechen
     void updateExports(); // the export buttons, and why they are off
     void reportFinished();
-    QString proposedExportName(const QString &suffix) const;
+    QString proposedExportName(const QString &fileName) const;
     bool refused(const QStringList &exportPaths); // and says why
-    QString savedText(const QString &paths) const;
+    QString savedText(const QString &paths, bool partial) const;
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;
@@ -90,9 +92,11 @@ private:
     QTableView *m_itemTable = nullptr;
     QLabel *m_questionCaption = nullptr;
     QTableWidget *m_optionTable = nullptr;
+    QTextBrowser *m_explanations = nullptr;
     QTreeWidget *m_unusableList = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_csvButton = nullptr;
     QPushButton *m_pdfButton = nullptr;
+    QPushButton *m_keyButton = nullptr;
     QPushButton *m_closeButton = nullptr;
 };

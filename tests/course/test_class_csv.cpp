@@ -155,6 +155,39 @@ private Q_SLOTS:
             QVERIFY(!line.at(14).contains(QStringLiteral("  ")) && !line.at(15).isEmpty());
     }
 
+    // The trainer's key: every option of the catalogue with its verdict and why, the texts
+    // as the quiz shows them, each option's explanation beside its own tick.
+    void keyLines()
+    {
+        const QList<QStringList> lines = ClassCsv::keyLines();
+        QCOMPARE(lines.size(), 1 + 348);
+        QCOMPARE(lines.first(), (QStringList{"Kapitel", "Frage", "Antwort", "Fragetext", "Antworttext", "Ankreuzen",
+                                             "Erklärung"}));
+        const QString explanation = QStringLiteral("Trifft zu: Projekte verlangen mehr Wissen, als eine Abteilung "
+                                                   "allein hat; deshalb arbeiten in ihnen Fachleute aus verschiedenen "
+                                                   "Bereichen zusammen.");
+        QCOMPARE(lines.at(1), (QStringList{"1", "1", "a", "1. Was haben Projekte gemeinsam?",
+                                           "Interdisziplinäres Arbeiten", "ja", explanation}));
+        // A caption that breaks its line on screen with a run of blanks has one blank here.
+        QCOMPARE(lines.at(1 + 4 * 4).mid(0, 4),
+                 (QStringList{"1", "5", "a", "5. Was sind die Erfolgsfaktoren für Projektarbeit aus der Praxis?"}));
+        QCOMPARE(lines.constLast().mid(0, 3), (QStringList{"6", "2", "d"}));
+        for (qsizetype row = 1; row < lines.size(); ++row) {
+            const QStringList &line = lines.at(row);
+            QCOMPARE(line.size(), 7);
+            QCOMPARE(line.at(2), QString(QChar(char16_t(u'a' + (row - 1) % 4))));
+            const QString verdict = line.at(5) == QStringLiteral("ja") ? QStringLiteral("Trifft zu: ")
+                                                                       : QStringLiteral("Trifft nicht zu: ");
+            QVERIFY2(line.at(6).startsWith(verdict), qPrintable(line.join(u';')));
+            for (const QString &field : line)
+                QVERIFY2(!field.isEmpty() && !field.contains(QStringLiteral("  ")), qPrintable(line.join(u';')));
+        }
+        // The explanation holds the separator, so the file quotes it.
+        QVERIFY(CsvText::document(lines).contains("\r\n1;1;a;1. Was haben Projekte gemeinsam?;Interdisziplin\xC3\xA4res "
+                                                  "Arbeiten;ja;\"Trifft zu: Projekte verlangen mehr Wissen, als eine "
+                                                  "Abteilung allein hat; deshalb arbeiten"));
+    }
+
     void chapterLinesAndTheFilterLine()
     {
         ClassResults results;

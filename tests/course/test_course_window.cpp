@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "GuiTestSetup.h"
 #include "ProgramStart.h"
+#include "QuestionCatalogue.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
 
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -244,6 +246,25 @@ private Q_SLOTS:
             QCOMPARE(options->item(letter, 4)->text(), QStringLiteral("–"));
         }
         QVERIFY(options->item(0, 4)->toolTip().contains(QStringLiteral("oberen Gruppe")));
+
+        // Beside the options, why each is to be ticked or not, following the selection.
+        auto *explanations = m_window->findChild<QTextBrowser *>(QStringLiteral("OptionExplanations"));
+        QVERIFY(explanations);
+        const auto shownFor = [explanations](int chapter, int question) {
+            const QString shown = explanations->toPlainText();
+            for (int letter = 0; letter < 4; ++letter) {
+                const int option = 4 * (question - 1) + letter + 1;
+                const QString line = QStringLiteral("%1) %2").arg(QChar(u'a' + letter))
+                                         .arg(QuestionCatalogue::optionExplanation(chapter, option));
+                if (!shown.contains(line))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY2(shownFor(5, 1), qPrintable(explanations->toPlainText()));
+        QVERIFY(explanations->toPlainText().startsWith(QStringLiteral("a) Trifft zu: ")));
+        QTest::keyClick(items, Qt::Key_Down); // Kapitel 5, Frage 3
+        QVERIFY2(shownFor(5, 3), qPrintable(explanations->toPlainText()));
     }
 
     void newAndReplacedFilesAppearWithoutARestart()
@@ -282,6 +303,41 @@ private Q_SLOTS:
                     .contains("\r\n6;1;a;ja;3;2;66;"));
     }
 
+    // The key needs no class: it is saved from a window without a folder too, through the
+    // same save dialog and checks as the other exports.
+    void savesTheKeyWithoutAFolder()
+    {
+        // The class window is the active one again afterwards, for the tests after this one.
+        const auto giveBack = qScopeGuard([this] {
+            m_window->activateWindow();
+            if (!QTest::qWaitForWindowActive(m_window.get()))
+                qWarning("The class window did not become active again");
+        });
+        CourseWindow empty;
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        auto *keyButton = empty.findChild<QPushButton *>(QStringLiteral("SaveKey"));
+        QVERIFY(keyButton->isEnabled());
+        QVERIFY(!empty.findChild<QPushButton *>(QStringLiteral("SaveCsv"))->isEnabled());
+
+        const QString path = m_dir.filePath(QStringLiteral("Lösungen.csv"));
+        DialogScript::chooseNextFile(path);
+        keyButton->click();
+        const QByteArray bytes = TestFiles::readBytes(path);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                                 "Kapitel;Frage;Antwort;Fragetext;Antworttext;Ankreuzen;Erkl\xC3\xA4rung\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 1 + 348);
+        QVERIFY(bytes.contains("\r\n6;2;d;"));
+        QCOMPARE(empty.findChild<QLabel *>(QStringLiteral("Status"))->text(),
+                 QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path)));
+
+        // Cancelled: nothing written, nothing said.
+        QVERIFY(QFile::remove(path));
+        DialogScript::chooseNextFile({});
+        keyButton->click();
+        QVERIFY(!QFile::exists(path));
+    }
+
     void aFailedOrRefusedExportIsReported_data()
     {
         QTest::addColumn<QString>("button");
@@ -297,6 +353,12 @@ private Q_SLOTS:
         QTest::addRow("PDF over an answer file") << "SavePdf"
                                                  << "class/gruppe/carla.DAT"
                                                  << "error: ";
+        QTest::addRow("key over an answer file") << "SaveKey"
+                                                 << "class/bernd.dat"
+                                                 << "error: ";
+        QTest::addRow("key into a missing folder") << "SaveKey"
+                                                   << "missing/Lösungen.csv"
+                                                   << "error: Die Datei ";
     }
 
     void aFailedOrRefusedExportIsReported()
