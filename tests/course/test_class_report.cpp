@@ -115,9 +115,13 @@ private Q_SLOTS:
         const QString text = pdfToText(pdf, {});
         for (int number = 1; number <= participants; ++number)
             QCOMPARE(text.count(participantName(number)), 1);
+        // The summary page names the flagged questions again; the item analysis lists each once.
+        const qsizetype analysis = text.indexOf(QStringLiteral("Fragenanalyse (schwerste Fragen zuerst)"));
+        QVERIFY(analysis > 0);
+        const QString items = text.mid(analysis);
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
             for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
-                QCOMPARE(text.count(QStringLiteral("Kapitel %1, Frage %2\n").arg(chapter).arg(question)), 1);
+                QCOMPARE(items.count(QStringLiteral("Kapitel %1, Frage %2\n").arg(chapter).arg(question)), 1);
         QVERIFY(text.contains(QStringLiteral("%1 Dateien ausgewertet, 1 nicht auswertbar.").arg(participants + 1)));
         QVERIFY(text.contains(QStringLiteral("zu kurz: 394 Bytes")));
 

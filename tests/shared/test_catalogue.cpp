@@ -1,9 +1,12 @@
 #include "QuestionCatalogue.h"
 #include "TextRules.h"
+#include "Windows1252.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,23 @@ QStringList optionsOf(int chapter, int question)
     for (int letter = 0; letter < 4; ++letter)
         options << QuestionCatalogue::optionCaption(chapter, QuestionCatalogue::optionNumber(question, letter));
     return options;
+}
+
+QStringList contentWords(const QString &text)
+{
+    // Words of five letters or more carry the content; a six-letter stem joins
+    // "Meilensteintermine" and "Meilensteintrendanalyse".
+    static const QRegularExpression word(QStringLiteral("\\p{L}{5,}"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QSet<QString> common{QStringLiteral("welch"), QStringLiteral("welche"), QStringLiteral("sollt"),
+                                      QStringLiteral("werde"), QStringLiteral("beschr"), QStringLiteral("projek")};
+    QStringList stems;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString stem = it.next().captured().toLower().left(6);
+        if (!common.contains(stem))
+            stems << stem;
+    }
+    return stems;
 }
 
 } // namespace
@@ -244,6 +264,55 @@ private Q_SLOTS:
         QVERIFY2(qAbs(cueShare - share) <= 0.2,
                  qPrintable(
                      QStringLiteral("%1 of %2 such options are to be ticked").arg(cueRight).arg(cueOptions)));
+    }
+    // A participant must not find the only right option as the only one that repeats a word
+    // of the question.
+    void captionWordsGiveNoKeyAway()
+    {
+        for (int c = 1; c <= 6; ++c) {
+            for (int q = 1; q <= QuestionCatalogue::questionCount(c); ++q) {
+                const QStringList captionStems = contentWords(QuestionCatalogue::quizCaption(c, q));
+                int echoing = 0;
+                int rightEchoing = 0;
+                for (int letter = 0; letter < 4; ++letter) {
+                    const int option = QuestionCatalogue::optionNumber(q, letter);
+                    const QStringList stems = contentWords(QuestionCatalogue::optionCaption(c, option));
+                    const bool echoes = std::any_of(stems.begin(), stems.end(), [&](const QString &stem) {
+                        return captionStems.contains(stem);
+                    });
+                    echoing += echoes;
+                    rightEchoing += echoes && QuestionCatalogue::CorrectState(c, option);
+                }
+                QVERIFY2(!(keyOf(c, q).size() == 1 && echoing == 1 && rightEchoing == 1),
+                         qPrintable(QuestionCatalogue::quizCaption(c, q)));
+            }
+        }
+    }
+
+    // Every option explains its verdict in a sentence or two that reads right whether the box
+    // was ticked or not, and that every export's character set holds.
+    void explanations()
+    {
+        static const QRegularExpression letterReference(
+            QStringLiteral("\\b(?:Antwort|Option|Punkt)\\s+[a-d]\\b|\\([a-d]\\)|\\b[a-d]\\)"));
+        QSet<QString> seen;
+        for (int c = 1; c <= 6; ++c) {
+            for (int k = 1; k <= QuestionCatalogue::optionCount(c); ++k) {
+                const QString text = QuestionCatalogue::optionExplanation(c, k);
+                const QString verdict = QuestionCatalogue::CorrectState(c, k) ? QStringLiteral("Trifft zu: ")
+                                                                               : QStringLiteral("Trifft nicht zu: ");
+                QVERIFY2(text.startsWith(verdict) && text.size() > verdict.size() + 20, qPrintable(text));
+                QVERIFY2(text.size() <= 250, qPrintable(text));
+                QVERIFY2(text.trimmed() == text && !text.contains(QStringLiteral("  ")), qPrintable(text));
+                QVERIFY2(!text.contains(QStringLiteral("Sie haben")), qPrintable(text));
+                QVERIFY2(!letterReference.match(text).hasMatch(), qPrintable(text));
+                QVERIFY2(!seen.contains(text), qPrintable(text));
+                seen.insert(text);
+                for (const QChar ch : text)
+                    QVERIFY2(fitsWindows1252(ch), qPrintable(text));
+            }
+        }
+        QCOMPARE(seen.size(), 348);
     }
 };
 
