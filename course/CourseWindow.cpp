@@ -276,18 +276,12 @@ void CourseWindow::buildTableTab()
 
 void CourseWindow::buildChartTab()
 {
-    // The figures per chapter above the histogram of the totals, beside the box plot of the
-    // chapters' percentages.
-    auto *figures = new QSplitter(Qt::Vertical);
+    // The figures per chapter beside the box plot of the chapters' percentages, the
+    // histogram of the totals under it: both charts get the width their labels need.
     m_chapterTable = newTableView("ChapterTable", QStringLiteral("Kennzahlen je Kapitel"));
     m_chapterTable->setSortingEnabled(false);
     m_chapterTable->setModel(m_chapters);
     m_chapterTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    figures->addWidget(m_chapterTable);
-    m_histogram = new TotalHistogram;
-    m_histogram->setObjectName(QStringLiteral("TotalHistogram"));
-    m_histogram->setFocusPolicy(Qt::StrongFocus);
-    figures->addWidget(m_histogram);
 
     auto *boxes = new QWidget;
     auto *boxesLayout = new QVBoxLayout(boxes);
@@ -304,9 +298,18 @@ void CourseWindow::buildChartTab()
     m_chart->setFocusPolicy(Qt::StrongFocus);
     boxesLayout->addWidget(m_chart, 1);
 
+    auto *charts = new QSplitter(Qt::Vertical);
+    charts->addWidget(boxes);
+    m_histogram = new TotalHistogram;
+    m_histogram->setObjectName(QStringLiteral("TotalHistogram"));
+    m_histogram->setFocusPolicy(Qt::StrongFocus);
+    charts->addWidget(m_histogram);
+    charts->setStretchFactor(0, 3);
+    charts->setStretchFactor(1, 2);
+
     auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(figures);
-    splitter->addWidget(boxes);
+    splitter->addWidget(m_chapterTable);
+    splitter->addWidget(charts);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setFocusProxy(m_chart);

@@ -26,7 +26,8 @@ TotalHistogram::TotalHistogram(QWidget *parent)
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(QStringLiteral("Verteilung der Gesamtergebnisse"));
-    chart->setTitleFont(Fonts::arial(15, true));
+    chart->setTitleFont(Fonts::arial(13, true));
+    chart->setMargins(QMargins(8, 0, 8, 0)); // the bars take the little height below the box plot
     chart->legend()->hide();
     chart->addSeries(series);
 
@@ -69,7 +70,8 @@ void TotalHistogram::setSpread(const ChapterSpread &spread)
         step = Steps[index % 3] * decade;
     }
     m_counts->setTickInterval(step);
-    m_counts->setRange(0, (most + step - 1) / step * step);
+    const int top = (most + step - 1) / step * step;
+    m_counts->setRange(0, top);
     chart()->axes(Qt::Horizontal).constFirst()->setTitleText(
         QStringLiteral("Gesamt in Prozent, n = %1").arg(spread.figures(AllChapters).count));
 }
