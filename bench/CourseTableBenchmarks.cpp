@@ -1,14 +1,17 @@
 #include "Benchmarks.h"
 
+#include "ClassColumns.h"
 #include "ClassReading.h"
 #include "ClassTableModel.h"
 #include "ColumnModel.h"
 #include "EventWait.h"
 #include "MonotonicClock.h"
 #include "PaintProbe.h"
+#include "ParticipantProxy.h"
 #include "Samples.h"
 #include "TableRow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -42,11 +45,11 @@ std::vector<ClassBatch> scoredParts(int files)
     return parts;
 }
 
-// The table as the course window sets it up: sorted by file through a proxy, shown, and
+// The table as the course window sets it up: sorted by file through its proxy, shown, and
 // filled with every part but the last.
 struct ShownTable {
     ClassTableModel model;
-    ColumnSortProxy proxy{&model};
+    ParticipantProxy proxy{&model};
     QTableView view;
 
     explicit ShownTable(const std::vector<ClassBatch> &parts)
@@ -67,28 +70,69 @@ struct ShownTable {
     }
 };
 
-// 10,000 of 100,000 rows go in one part, as when files or folders are removed: the work on
-// the window's thread from the part's arrival until the model and the sorted view behind
-// it are up to date.
-void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const std::string &measure,
-                      const std::function<bool(int)> &removed)
+// Where the removed rows stand: which files go, and the column the view is sorted by.
+struct RemovalCase {
+    std::string name;
+    std::function<bool(int)> removed;
+    int sortColumn = ClassTableModel::FileColumn;
+};
+
+// The window's thread while 10,000 of 100,000 rows go in one part, as when files or folders
+// are removed: its work (processor time, so other load on the machine does not count) in the
+// longest stretch it is busy at once (the part's arrival, then each turn of the event loop,
+// painting included), and its work until the last row is gone.
+struct RemovalTimes {
+    Samples longest;
+    Samples total;
+};
+
+void timeRemoval(ClassTableModel &model, const ClassBatch &removal, RemovalTimes &times)
+{
+    ClassBatch copy = removal;
+    std::int64_t longest = workNs([&] { model.applyBatch(std::move(copy)); });
+    std::int64_t total = longest;
+    while (model.isRemoving()) {
+        const std::int64_t turn = workNs([] { QCoreApplication::processEvents(); });
+        longest = std::max(longest, turn);
+        total += turn;
+    }
+    if (model.rowCount() != LargeClassSize - int(removal.removed.size()))
+        qFatal("the rows were not removed");
+    times.longest.add(longest);
+    times.total.add(total);
+}
+
+void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const RemovalCase &removalCase)
 {
     ClassBatch removal;
     for (int i = 0; i < LargeClassSize; ++i)
-        if (removed(i))
+        if (removalCase.removed(i))
             removal.removed.append(fileName(i));
-    Samples samples;
+    RemovalTimes alone;
+    RemovalTimes shown;
     for (int run = 0; run < runs; ++run) {
+        {
+            ClassTableModel model;
+            for (const ClassBatch &part : parts) {
+                ClassBatch copy = part;
+                model.applyBatch(std::move(copy));
+            }
+            timeRemoval(model, removal, alone);
+        }
         ShownTable table(parts);
+        table.view.sortByColumn(removalCase.sortColumn, Qt::AscendingOrder);
         ClassBatch last = parts.back();
         table.model.applyBatch(std::move(last));
         EventWait::settle(20);
-        ClassBatch copy = removal;
-        samples.add(timedNs([&] { table.model.applyBatch(std::move(copy)); }));
-        if (table.model.rowCount() != LargeClassSize - int(removal.removed.size()))
-            qFatal("the rows were not removed");
+        timeRemoval(table.model, removal, shown);
     }
-    TableRow::withinFrame(measure, samples.medianMs()).print();
+    const std::string measure = "Course: remove 10,000 of 100,000 rows, " + removalCase.name;
+    TableRow::withinFrame(measure + ", the model alone: longest turn", alone.longest.medianMs()).print();
+    TableRow::forInformation("— until the last row is gone", alone.total.medianMs(), "total").print();
+    TableRow::withinFrame(measure + ", through the window's sorting proxy and view: longest turn",
+                          shown.longest.medianMs())
+        .print();
+    TableRow::forInformation("— until the last row is gone", shown.total.medianMs(), "total").print();
 }
 
 } // namespace
@@ -118,10 +162,11 @@ void runCourseTableBenchmarks(int runs)
     // Filling 100,000 rows takes seconds a run, so fewer runs.
     const int removalRuns = std::max(1, runs / 4);
     const std::vector<ClassBatch> largeParts = scoredParts(LargeClassSize);
-    removalBenchmark(removalRuns, largeParts,
-                     "Course: remove 10,000 of 100,000 rows, one folder of them (one run of rows)",
-                     [](int i) { return i < 10000; });
-    removalBenchmark(removalRuns, largeParts,
-                     "Course: remove 10,000 of 100,000 rows, every tenth folder of 100 (100 runs)",
-                     [](int i) { return (i / 100) % 10 == 0; });
+    const int overall = int(ClassColumns::participants().size()) - 1;
+    for (const RemovalCase &removalCase : std::vector<RemovalCase>{
+             {"one run of rows (sorted by file)", [](int i) { return i < 10000; }},
+             {"every tenth folder of 100 (100 runs, sorted by file)", [](int i) { return (i / 100) % 10 == 0; }},
+             {"every tenth file (10,000 runs, sorted by the overall percent)", [](int i) { return i % 10 == 0; },
+              overall}})
+        removalBenchmark(removalRuns, largeParts, removalCase);
 }

@@ -19,3 +19,20 @@ template <typename Work> std::int64_t timedNs(Work work)
     work();
     return monotonicNs() - start;
 }
+
+// The processor time the calling thread has used, in nanoseconds: the work it did, apart
+// from the time other processes on a loaded machine took from it.
+inline std::int64_t threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The calling thread's processor time for one call of `work`.
+template <typename Work> std::int64_t workNs(Work work)
+{
+    const std::int64_t start = threadCpuNs();
+    work();
+    return threadCpuNs() - start;
+}

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 // Where a pass hands its parts: the loader while it lives. A pass still ending after the
 // loader is gone finds no one and drops them.
@@ -37,6 +38,10 @@ ClassLoader::ClassLoader(ClassTableModel *model, QObject *parent)
             Q_EMIT progress(done, m_running.progressMaximum());
     });
     connect(&m_running, &QFutureWatcher<void>::finished, this, &ClassLoader::passFinished);
+    connect(m_model, &ClassTableModel::removalFinished, this, [this] {
+        if (std::exchange(m_endAfterRemoval, false))
+            passFinished();
+    });
 }
 
 ClassLoader::~ClassLoader()
@@ -107,6 +112,7 @@ void ClassLoader::start(Pass pass)
     m_passRunning = true;
     m_stopped = false;
     m_changedMeanwhile = false;
+    m_endAfterRemoval = false;
     m_settle.stop();
     if (!m_recheck.isActive())
         m_recheck.start();
@@ -155,6 +161,10 @@ void ClassLoader::take(int generation, ClassBatch &&batch)
 
 void ClassLoader::passFinished()
 {
+    if (m_model->isRemoving()) {
+        m_endAfterRemoval = true; // the counts and figures are told once the table is right
+        return;
+    }
     const bool cancelled = m_running.isCanceled();
     const bool wasReading = m_reading;
     m_passRunning = false;

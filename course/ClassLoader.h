@@ -34,7 +34,7 @@ public:
     void reload();
     // Ends the pass and stops watching until the folder is opened or reloaded again.
     void cancel();
-    // Any pass, a quiet re-check included.
+    // Any pass, a quiet re-check included, until the rows of the files it found gone have left.
     bool isRunning() const { return m_passRunning; }
     // A full reading, which the window shows with its progress.
     bool isReading() const { return m_passRunning && m_reading; }
@@ -48,7 +48,7 @@ Q_SIGNALS:
     // A full reading started or ended.
     void runningChanged(bool running);
     void folderUnreadable(const QString &folder);
-    // A pass ended, complete or cancelled.
+    // A pass ended, complete or cancelled, and the table shows all it found.
     void finished(bool cancelled);
 
 private:
@@ -72,4 +72,5 @@ private:
     bool m_reading = false;
     bool m_stopped = true;
     bool m_changedMeanwhile = false;
+    bool m_endAfterRemoval = false; // the pass has ended, the rows of its gone files not yet
 };

@@ -3,10 +3,25 @@
 #include "ClassGroups.h"
 #include "QuestionCatalogue.h"
 
+#include <algorithm>
+
 void ClassResults::reserve(std::size_t files)
 {
     m_results.reserve(files);
-    m_rows.reserve(qsizetype(files));
+    m_keys.reserve(files);
+    m_keyOf.reserve(qsizetype(files));
+}
+
+qsizetype ClassResults::rowOfKey(RowKey key) const
+{
+    const auto found = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+    return found != m_keys.end() && *found == key ? qsizetype(found - m_keys.begin()) : -1;
+}
+
+qsizetype ClassResults::rowOf(const QString &file) const
+{
+    const auto found = m_keyOf.constFind(file);
+    return found == m_keyOf.cend() ? -1 : rowOfKey(*found);
 }
 
 void ClassResults::addFigures(const ParticipantResult &result)
@@ -59,7 +74,8 @@ std::vector<QuestionStatistics> ClassResults::questions() const
 void ClassResults::append(ParticipantResult result)
 {
     addFigures(result);
-    m_rows.insert(result.file, qsizetype(m_results.size()));
+    m_keyOf.insert(result.file, m_nextKey);
+    m_keys.push_back(m_nextKey++);
     m_results.push_back(std::move(result));
 }
 
@@ -76,15 +92,10 @@ void ClassResults::removeRange(qsizetype first, qsizetype count)
     const auto begin = m_results.begin() + first;
     for (auto it = begin; it != begin + count; ++it) {
         removeFigures(*it);
-        m_rows.remove(it->file);
+        m_keyOf.remove(it->file);
     }
     m_results.erase(begin, begin + count);
-}
-
-void ClassResults::renumberFrom(qsizetype row)
-{
-    for (auto position = std::size_t(row); position < m_results.size(); ++position)
-        m_rows[m_results[position].file] = qsizetype(position);
+    m_keys.erase(m_keys.begin() + first, m_keys.begin() + first + count);
 }
 
 void ClassResults::setUnusable(const UnusableFile &file)

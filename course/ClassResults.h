@@ -35,16 +35,19 @@ public:
     // Every question in chapter order, with the upper and lower groups' ticks.
     std::vector<QuestionStatistics> questions() const;
 
+    // Every row has a key that stays while the row lives, whatever is removed before it;
+    // the rows stand in the order of their keys, so taking rows out renumbers nothing.
+    using RowKey = quint64;
+    RowKey keyAt(qsizetype row) const { return m_keys[std::size_t(row)]; }
+    qsizetype rowOfKey(RowKey key) const;
     // The row of a usable file, or -1.
-    qsizetype rowOf(const QString &file) const { return m_rows.value(file, -1); }
+    qsizetype rowOf(const QString &file) const;
 
     void reserve(std::size_t files);
     void append(ParticipantResult result);
     void replace(qsizetype row, ParticipantResult result);
-    // Takes `count` rows out from `first` on. The rows after them keep their old numbers in
-    // rowOf() until renumberFrom() is called, so a series of removals costs one renumbering.
+    // Takes `count` rows out from `first` on.
     void removeRange(qsizetype first, qsizetype count);
-    void renumberFrom(qsizetype row);
 
     // An unusable file's reason, replacing an earlier one of the same file.
     void setUnusable(const UnusableFile &file);
@@ -61,7 +64,9 @@ private:
     void removeFigures(const ParticipantResult &result);
 
     std::vector<ParticipantResult> m_results;
-    QHash<QString, qsizetype> m_rows;
+    std::vector<RowKey> m_keys; // of each row, rising
+    QHash<QString, RowKey> m_keyOf;
+    RowKey m_nextKey = 0;
     QMap<QString, QString> m_unusable;
     ItemAnalysis m_items;
     ChapterSpread m_spread;

@@ -2,9 +2,24 @@
 
 #include "ClassColumns.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
-ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+namespace {
+
+// The most rows one announcement takes out: a long run goes in parts, so a turn of the
+// event loop can stop between them.
+constexpr qsizetype MostRowsAtOnce = 500;
+
+} // namespace
+
+ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    m_removal.setSingleShot(true);
+    m_removal.setInterval(0);
+    connect(&m_removal, &QTimer::timeout, this, &ClassTableModel::removeSome);
+}
 
 void ClassTableModel::applyBatch(ClassBatch &&batch)
 {
@@ -20,6 +35,11 @@ void ClassTableModel::applyBatch(ClassBatch &&batch)
             added.push_back(std::move(result));
             continue;
         }
+        // A file queued to go that is back again keeps its row.
+        const ClassResults::RowKey key = m_results.keyAt(row);
+        if (const auto queued = std::lower_bound(m_leaving.begin(), m_leaving.end(), key);
+            queued != m_leaving.end() && *queued == key)
+            m_leaving.erase(queued);
         m_results.replace(row, std::move(result));
         Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
     }
@@ -43,41 +63,68 @@ void ClassTableModel::applyBatch(ClassBatch &&batch)
             unusableChangedNow = true;
         }
     }
-    removeRowsOf(rowsToRemove);
     if (!batch.results.empty() || !batch.unusable.empty() || !batch.removed.isEmpty())
         Q_EMIT figuresChanged();
     if (unusableChangedNow)
         Q_EMIT unusableChanged();
+    queueRemoval(rowsToRemove);
 }
 
-void ClassTableModel::removeRowsOf(const QStringList &files)
+void ClassTableModel::queueRemoval(const QStringList &files)
 {
-    std::vector<qsizetype> rows;
-    rows.reserve(std::size_t(files.size()));
+    const std::size_t before = m_leaving.size();
     for (const QString &file : files)
         if (const qsizetype row = m_results.rowOf(file); row >= 0)
-            rows.push_back(row);
-    if (rows.empty())
+            m_leaving.push_back(m_results.keyAt(row));
+    if (m_leaving.size() == before)
         return;
-    // One announcement per run of neighbouring rows, from the last run to the first, so the
-    // rows before each run keep their numbers; the rows are numbered anew once at the end.
-    std::sort(rows.begin(), rows.end());
-    for (auto last = rows.end(); last != rows.begin();) {
-        auto first = std::prev(last);
-        while (first != rows.begin() && *std::prev(first) == *first - 1)
-            --first;
-        beginRemoveRows({}, int(*first), int(*std::prev(last)));
-        m_results.removeRange(*first, *std::prev(last) - *first + 1);
-        endRemoveRows();
-        last = first;
+    std::sort(m_leaving.begin() + qsizetype(before), m_leaving.end());
+    std::inplace_merge(m_leaving.begin(), m_leaving.begin() + qsizetype(before), m_leaving.end());
+    m_leaving.erase(std::unique(m_leaving.begin(), m_leaving.end()), m_leaving.end());
+    // The first slice at once: a few rows go before the window draws again.
+    if (!m_removal.isActive())
+        removeSome();
+}
+
+void ClassTableModel::removeSome()
+{
+    QElapsedTimer clock;
+    clock.start();
+    do
+        removeLastRun();
+    while (!m_leaving.empty() && std::chrono::nanoseconds(clock.nsecsElapsed()) < m_slice);
+    if (!m_leaving.empty()) {
+        m_removal.start();
+        return;
     }
-    m_results.renumberFrom(rows.front());
+    Q_EMIT figuresChanged();
+    Q_EMIT removalFinished();
+}
+
+void ClassTableModel::removeLastRun()
+{
+    // Rows stand in the order of their keys, so the queued keys before the last one name the
+    // rows before its row as long as no row stays between them.
+    const qsizetype last = m_results.rowOfKey(m_leaving.back());
+    auto firstKey = std::prev(m_leaving.end());
+    qsizetype first = last;
+    while (firstKey != m_leaving.begin() && last - first + 1 < MostRowsAtOnce && first > 0 &&
+           m_results.keyAt(first - 1) == *std::prev(firstKey)) {
+        --first;
+        --firstKey;
+    }
+    beginRemoveRows({}, int(first), int(last));
+    m_results.removeRange(first, last - first + 1);
+    m_leaving.erase(firstKey, m_leaving.end());
+    endRemoveRows();
 }
 
 void ClassTableModel::clear()
 {
     beginResetModel();
     m_results.clear();
+    m_leaving.clear();
+    m_removal.stop();
     endResetModel();
     Q_EMIT figuresChanged();
     Q_EMIT unusableChanged();

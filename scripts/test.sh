@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: once in the normal build, then the
 # Debian package test on that build, then every test once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. QUORVEL_TIDY=1 also runs clang-tidy over the normal build,
+# beside the tests and at low priority, and fails when it finds anything.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh"
 
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
-ctest --test-dir "$build" --output-on-failure --timeout 300
+
+tidy_pid=
+if [ "${QUORVEL_TIDY:-0}" = 1 ]; then
+    BUILD_DIR="$build" nice -n 10 "$root/scripts/tidy.sh" >"$build/tidy.out" 2>&1 &
+    tidy_pid=$!
+fi
+
+# The tests keep their files apart (own folders, own displays), so they run side by side.
+ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$(nproc)"
 
 if [ "${QUORVEL_SKIP_PACKAGE_TEST:-0}" != 1 ]; then
     "$root/scripts/package-test.sh" "$build"
@@ -20,5 +29,12 @@ if [ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 ]; then
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        ctest --test-dir "$sanitized" --output-on-failure --timeout 600
+        ctest --test-dir "$sanitized" --output-on-failure --timeout 600 --parallel "$(nproc)"
+fi
+
+if [ -n "$tidy_pid" ]; then
+    status=0
+    wait "$tidy_pid" || status=$?
+    cat "$build/tidy.out"
+    exit "$status"
 fi

@@ -9,9 +9,14 @@ if ! command -v clang-tidy >/dev/null; then
     exit 127
 fi
 [ -f "$build/compile_commands.json" ] || "$root/scripts/build.sh"
+# clang cannot read the compiler's precompiled headers: it checks every file with its own
+# includes only, which also catches a file that leans on the precompiled ones.
+mkdir -p "$build/tidy"
+sed -E 's# -include [^ ]*cmake_pch\.hxx##g; s# -Winvalid-pch##g' "$build/compile_commands.json" \
+    >"$build/tidy/compile_commands.json"
 files=$(cd "$root" && git ls-files '*.cpp' | grep -v '^bench/data/')
 cd "$root"
-printf '%s\n' $files | xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null \
+printf '%s\n' $files | xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p "$build/tidy" --quiet 2>/dev/null \
     | tee "$build/clang-tidy.log"
 if grep -q -E 'warning:|error:' "$build/clang-tidy.log"; then
     echo "tidy.sh: clang-tidy found the problems above" >&2

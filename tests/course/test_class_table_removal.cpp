@@ -1,0 +1,193 @@
+// Rows of files that are gone leave the class table over several turns of the event loop.
+// Whatever arrives meanwhile, the table ends as a table built afresh from the files left.
+
+#include "ClassColumns.h"
+#include "ClassFixtures.h"
+#include "ClassTableModel.h"
+#include "ParticipantProxy.h"
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <chrono>
+
+using ClassFixtures::chapter6With;
+
+namespace {
+
+const TAnswerRecord Low = chapter6With({});                       // 12 %
+const TAnswerRecord Middle = chapter6With({1, 2, 3, 4});          // 50 %
+const TAnswerRecord High = chapter6With({1, 2, 3, 4, 5, 6, 7});   // 100 %
+const int Overall = int(ClassColumns::participants().size()) - 1; // the overall percent
+
+// Three folders whose files take turns in the listing, with marks in no order, so each
+// folder's rows are spread over the table whichever column it is sorted by.
+QString fileAt(int i)
+{
+    return QStringLiteral("g%1/p%2.dat").arg(i % 3).arg(i, 2, 10, QLatin1Char('0'));
+}
+
+ParticipantResult resultAt(int i)
+{
+    const TAnswerRecord *records[] = {&Low, &High, &Middle, &High, &Low};
+    return scoreParticipant(fileAt(i), *records[i % 5]);
+}
+
+ClassBatch batchOf(const QList<int> &files)
+{
+    ClassBatch batch;
+    for (const int i : files)
+        batch.results.push_back(resultAt(i));
+    return batch;
+}
+
+QList<int> allFiles()
+{
+    QList<int> files;
+    for (int i = 0; i < 60; ++i)
+        files.append(i);
+    return files;
+}
+
+// The table as the trainer sees it: every row's file and overall percent, top to bottom.
+QStringList shown(const QAbstractItemModel &proxy)
+{
+    QStringList rows;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        rows.append(proxy.index(row, ClassTableModel::FileColumn).data().toString() + QLatin1Char(' ') +
+                    proxy.index(row, Overall).data().toString());
+    return rows;
+}
+
+struct SortedTable {
+    ClassTableModel model;
+    ParticipantProxy proxy{&model};
+
+    SortedTable(const ClassBatch &batch, int column, Qt::SortOrder order)
+    {
+        ClassBatch copy = batch;
+        model.applyBatch(std::move(copy));
+        proxy.sort(column, order);
+    }
+};
+
+void waitForRemoval(ClassTableModel &model)
+{
+    QSignalSpy finished(&model, &ClassTableModel::removalFinished);
+    if (model.isRemoving())
+        QVERIFY(finished.wait(5000));
+    QVERIFY(!model.isRemoving());
+}
+
+} // namespace
+
+class TestClassTableRemoval : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void spreadRowsGoAndTheRestKeepsItsOrder_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<bool>("oneRunATurn");
+        QTest::addRow("by file, in slices") << int(ClassTableModel::FileColumn) << Qt::AscendingOrder << false;
+        QTest::addRow("by file, a run a turn") << int(ClassTableModel::FileColumn) << Qt::AscendingOrder << true;
+        QTest::addRow("by percent, a run a turn") << Overall << Qt::DescendingOrder << true;
+    }
+
+    void spreadRowsGoAndTheRestKeepsItsOrder()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(bool, oneRunATurn);
+        SortedTable table(batchOf(allFiles()), column, order);
+        if (oneRunATurn)
+            table.model.setRemovalSlice(std::chrono::microseconds(0));
+        // The trainer has a row selected that stays and one that goes.
+        QItemSelectionModel selection(&table.proxy);
+        const auto selectFile = [&](int i) {
+            const int row = int(table.model.results().rowOf(fileAt(i)));
+            selection.select(table.proxy.mapFromSource(table.model.index(row, 0)),
+                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        selectFile(7);  // g1, goes
+        selectFile(11); // g2, stays
+
+        ClassBatch removal;
+        QList<int> kept;
+        for (const int i : allFiles())
+            if (i % 3 == 1)
+                removal.removed.append(fileAt(i));
+            else
+                kept.append(i);
+        table.model.applyBatch(std::move(removal));
+        if (oneRunATurn)
+            QVERIFY(table.model.isRemoving());
+        waitForRemoval(table.model);
+
+        const SortedTable afresh(batchOf(kept), column, order);
+        QCOMPARE(shown(table.proxy), shown(afresh.proxy));
+        QCOMPARE(table.model.results().spread().figures(6).count, int(kept.size()));
+        const QModelIndexList selected = selection.selectedRows(ClassTableModel::FileColumn);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().data().toString(), fileAt(11));
+    }
+
+    // A re-check ends while the rows of an earlier one are still leaving: a file that is
+    // back keeps its row with its new content, new files come, more files go.
+    void partsArrivingWhileRowsLeave()
+    {
+        SortedTable table(batchOf(allFiles()), ClassTableModel::FileColumn, Qt::AscendingOrder);
+        table.model.setRemovalSlice(std::chrono::microseconds(0));
+        ClassBatch first;
+        for (int i = 1; i < 60; i += 3)
+            first.removed.append(fileAt(i));
+        table.model.applyBatch(std::move(first));
+        QVERIFY(table.model.isRemoving());
+
+        ClassBatch second;
+        second.results.push_back(scoreParticipant(fileAt(4), High)); // back again, was Low
+        second.results.push_back(scoreParticipant(QStringLiteral("neu.dat"), Middle));
+        second.results.push_back(scoreParticipant(fileAt(5), Middle)); // changed, was Low
+        second.removed = QStringList{fileAt(0), fileAt(59), fileAt(58)};
+        second.unusable.push_back({fileAt(3), QStringLiteral("zu kurz")});
+        table.model.applyBatch(std::move(second));
+        waitForRemoval(table.model);
+
+        ClassBatch expected;
+        for (const int i : allFiles())
+            if ((i % 3 != 1 || i == 4) && i != 0 && i != 59 && i != 58 && i != 3)
+                expected.results.push_back(i == 4   ? scoreParticipant(fileAt(4), High)
+                                           : i == 5 ? scoreParticipant(fileAt(5), Middle)
+                                                    : resultAt(i));
+        expected.results.push_back(scoreParticipant(QStringLiteral("neu.dat"), Middle));
+        const SortedTable afresh(expected, ClassTableModel::FileColumn, Qt::AscendingOrder);
+        QCOMPARE(shown(table.proxy), shown(afresh.proxy));
+        QCOMPARE(table.model.results().spread().figures(6).count, int(expected.results.size()));
+        QCOMPARE(table.model.results().unusable().keys(), QStringList{fileAt(3)});
+    }
+
+    // Opening a folder anew while rows are leaving forgets them; the new class fills in peace.
+    void aNewReadingDropsTheRowsStillLeaving()
+    {
+        SortedTable table(batchOf(allFiles()), ClassTableModel::FileColumn, Qt::AscendingOrder);
+        table.model.setRemovalSlice(std::chrono::microseconds(0));
+        ClassBatch removal;
+        for (int i = 0; i < 60; i += 2)
+            removal.removed.append(fileAt(i));
+        table.model.applyBatch(std::move(removal));
+        QVERIFY(table.model.isRemoving());
+
+        table.model.clear();
+        QVERIFY(!table.model.isRemoving());
+        table.model.applyBatch(batchOf({0, 2, 4}));
+        QCoreApplication::processEvents(); // a turn in which nothing may go
+        const SortedTable afresh(batchOf({0, 2, 4}), ClassTableModel::FileColumn, Qt::AscendingOrder);
+        QCOMPARE(shown(table.proxy), shown(afresh.proxy));
+    }
+};
+
+QTEST_MAIN(TestClassTableRemoval)
+#include "test_class_table_removal.moc"
