@@ -1,16 +1,16 @@
 #include "ChapterChart.h"
 
-#include "ChapterSpread.h"
 #include "Fonts.h"
 #include "QuestionCatalogue.h"
 
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QLegend>
 #include <QValueAxis>
 
 ChapterChart::ChapterChart(QWidget *parent)
-    : QChartView(parent), m_series(new QBoxPlotSeries), m_categories(new QBarCategoryAxis)
+    : QChartView(parent), m_categories(new QBarCategoryAxis), m_values(new QValueAxis)
 {
     setAccessibleName(QStringLiteral("Kapitel im Überblick"));
     setRenderHint(QPainter::Antialiasing);
@@ -19,49 +19,79 @@ ChapterChart::ChapterChart(QWidget *parent)
     chart->setAnimationOptions(QChart::NoAnimation); // the report draws it right away
     chart->setTitle(QStringLiteral("Ergebnisse je Kapitel (Prozent)"));
     chart->setTitleFont(Fonts::arial(15, true));
-    chart->legend()->hide();
-    chart->addSeries(m_series);
+    chart->legend()->setFont(Fonts::arial(11));
+    chart->legend()->setAlignment(Qt::AlignBottom);
 
     m_categories->setLabelsFont(Fonts::arial(10));
     m_categories->setTruncateLabels(false); // "Über- und Einblick" must read in full
     chart->addAxis(m_categories, Qt::AlignBottom);
-    m_series->attachAxis(m_categories);
 
-    auto *values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setTickCount(11);
-    values->setLabelFormat(QStringLiteral("%d %"));
-    values->setLabelsFont(Fonts::arial(11));
-    chart->addAxis(values, Qt::AlignLeft);
-    m_series->attachAxis(values);
+    m_values->setRange(0, 100);
+    m_values->setTickCount(11);
+    m_values->setLabelFormat(QStringLiteral("%d %"));
+    m_values->setLabelsFont(Fonts::arial(11));
+    chart->addAxis(m_values, Qt::AlignLeft);
 
     setChart(chart);
     setSpread(ChapterSpread());
 }
 
+QColor ChapterChart::boxColour(int index, int count)
+{
+    const QColor first(0x4f, 0x81, 0xbd);
+    return QColor::fromHsv((first.hsvHue() + index * 360 / std::max(count, 1)) % 360, first.hsvSaturation(),
+                           first.value());
+}
+
 void ChapterChart::setSpread(const ChapterSpread &spread)
 {
-    m_series->clear();
+    draw({{QString(), spread}}, false);
+}
+
+void ChapterChart::setGroups(const QMap<QString, ChapterSpread> &groups)
+{
+    draw(groups, true);
+}
+
+void ChapterChart::draw(const QMap<QString, ChapterSpread> &spreads, bool named)
+{
+    chart()->removeAllSeries();
     QStringList labels;
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        const BoxFigures figures = spread.figures(chapter);
         // The count goes under the label so that a box drawn from two files is not read
-        // like one drawn from two hundred.
-        const QString label =
-            QStringLiteral("%1<br>n = %2").arg(QuestionCatalogue::chartLabel(chapter)).arg(figures.count);
-        labels.append(label);
-        auto *box = new QBoxSet(figures.minimum, figures.lowerQuartile, figures.median, figures.upperQuartile,
-                                figures.maximum, label);
-        if (figures.count == 0) {
-            // Nobody confirmed the chapter: nothing to draw, only the count under the label.
-            box->setPen(QPen(Qt::transparent));
-            box->setBrush(Qt::NoBrush);
-        } else {
-            box->setBrush(QColor(0x4f, 0x81, 0xbd));
-        }
-        m_series->append(box);
+        // like one drawn from two hundred; side by side, one count per box in their order.
+        QStringList counts;
+        for (const ChapterSpread &spread : spreads)
+            counts.append(QString::number(spread.figures(chapter).count));
+        labels.append(QStringLiteral("%1<br>n = %2")
+                          .arg(QuestionCatalogue::chartLabel(chapter),
+                               counts.isEmpty() ? QStringLiteral("0") : counts.join(QStringLiteral(" / "))));
     }
     m_categories->setCategories(labels);
+
+    int index = 0;
+    for (auto it = spreads.cbegin(); it != spreads.cend(); ++it, ++index) {
+        auto *series = new QBoxPlotSeries;
+        series->setName(it.key());
+        series->setBrush(boxColour(index, int(spreads.size()))); // the legend's marker
+        for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+            const BoxFigures figures = it.value().figures(chapter);
+            auto *box = new QBoxSet(figures.minimum, figures.lowerQuartile, figures.median, figures.upperQuartile,
+                                    figures.maximum, labels.at(chapter - 1));
+            if (figures.count == 0) {
+                // Nobody confirmed the chapter: nothing to draw, only the count under the label.
+                box->setPen(QPen(Qt::transparent));
+                box->setBrush(Qt::NoBrush);
+            } else {
+                box->setBrush(series->brush());
+            }
+            series->append(box);
+        }
+        chart()->addSeries(series);
+        series->attachAxis(m_categories);
+        series->attachAxis(m_values);
+    }
+    chart()->legend()->setVisible(named);
 }
 
 QStringList ChapterChart::categories() const

@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QChartView>
+#include "ChapterSpread.h"
 
-class ChapterSpread;
+#include <QChartView>
+#include <QMap>
+#include <QString>
+
 class QBarCategoryAxis;
-class QBoxPlotSeries;
+class QValueAxis;
 
 // The class per chapter as a box plot of the percentages of those who confirmed it, each
-// chapter's label with the number of them underneath. Also drawn into the PDF report.
+// chapter's label with the number of them underneath. The groups of a class (its
+// subfolders) can stand side by side instead, a box each, named in the legend. Also drawn
+// into the PDF report.
 class ChapterChart : public QChartView
 {
     Q_OBJECT
@@ -15,12 +20,18 @@ class ChapterChart : public QChartView
 public:
     explicit ChapterChart(QWidget *parent = nullptr);
 
-    void setSpread(const ChapterSpread &spread);
+    void setSpread(const ChapterSpread &spread); // the class as one
+    void setGroups(const QMap<QString, ChapterSpread> &groups); // side by side, by name
 
     QStringList categories() const; // the labels under the boxes
-    QBoxPlotSeries *series() const { return m_series; }
+
+    // The fill of the index-th of count boxes side by side: the class's blue first, the
+    // others spread around the colour wheel at its saturation and brightness.
+    static QColor boxColour(int index, int count);
 
 private:
-    QBoxPlotSeries *m_series;
+    void draw(const QMap<QString, ChapterSpread> &spreads, bool named);
+
     QBarCategoryAxis *m_categories;
+    QValueAxis *m_values;
 };

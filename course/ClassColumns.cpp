@@ -39,8 +39,7 @@ ExportColumn<ParticipantResult> percentColumn(const QString &title, const QStrin
 
 // A question's figure that may be undefined: "–" on screen, empty in the CSV, last in order.
 ExportColumn<QuestionStatistics>
-questionFigure(const QString &title, int width, const QString &toolTip,
-               const std::function<std::optional<double>(const QuestionStatistics &)> &value, int decimals,
+questionFigure(const QString &title, int width, const std::function<std::optional<double>(const QuestionStatistics &)> &value, int decimals,
                const QString &unit)
 {
     return {title,
@@ -51,8 +50,17 @@ questionFigure(const QString &title, int width, const QString &toolTip,
             [=](const QuestionStatistics &row) {
                 const std::optional<double> figure = value(row);
                 return figure ? QVariant(*figure) : QVariant();
-            },
-            toolTip};
+            }};
+}
+
+// The glossary's words as the tool tip of every column it explains that has none of its own.
+template <typename Row>
+ExportColumns<Row> explained(ExportColumns<Row> columns)
+{
+    for (ExportColumn<Row> &column : columns)
+        if (column.toolTip.isEmpty())
+            column.toolTip = Glossary::meaning(column.title);
+    return columns;
 }
 
 QString wholeText(std::optional<int> value)
@@ -99,17 +107,16 @@ const ExportColumns<QuestionStatistics> &questions()
             QStringLiteral("Teilnehmer"), 3, ColumnKind::Figure,
             [](const QuestionStatistics &row) { return QString::number(row.participants); }));
         made.back().sortKey = [](const QuestionStatistics &row) { return QVariant(row.participants); };
-        made.push_back(questionFigure(QStringLiteral("Lösungsquote"), 3, Glossary::meaning(QStringLiteral("Lösungsquote")),
+        made.push_back(questionFigure(QStringLiteral("Lösungsquote"), 3,
                                       [](const QuestionStatistics &row) { return row.facility(); }, 1,
                                       QStringLiteral(" %")));
-        made.push_back(questionFigure(QStringLiteral("Ganz richtig"), 3, Glossary::meaning(QStringLiteral("Ganz richtig")),
+        made.push_back(questionFigure(QStringLiteral("Ganz richtig"), 3,
                                       [](const QuestionStatistics &row) { return asFigure(row.fullyRightShare()); },
                                       0, QStringLiteral(" %")));
-        made.push_back(questionFigure(QStringLiteral("Trennschärfe"), 3, Glossary::meaning(QStringLiteral("Trennschärfe")),
+        made.push_back(questionFigure(QStringLiteral("Trennschärfe"), 3,
                                       [](const QuestionStatistics &row) { return row.discrimination; }, 2, {}));
         made.push_back(plainColumn<QuestionStatistics>(QStringLiteral("Hinweis"), 5, ColumnKind::Text,
                                                        [](const QuestionStatistics &row) { return row.hint(); }));
-        made.back().toolTip = Glossary::meaning(QStringLiteral("Hinweis"));
         // Empty hints sort last, so a click on the header puts the flagged questions first.
         made.back().sortKey = [](const QuestionStatistics &row) {
             return row.hint().isEmpty() ? QVariant() : QVariant(row.hint());
@@ -117,9 +124,9 @@ const ExportColumns<QuestionStatistics> &questions()
         for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
             const QString name(QChar(u'a' + letter));
             ExportColumn<QuestionStatistics> column = questionFigure(
-                name, 2, Glossary::meaning(QStringLiteral("Angekreuzt")),
-                [letter](const QuestionStatistics &row) { return asFigure(row.tickedShare(letter)); }, 0,
-                QStringLiteral(" %"));
+                name, 2, [letter](const QuestionStatistics &row) { return asFigure(row.tickedShare(letter)); },
+                0, QStringLiteral(" %"));
+            column.toolTip = Glossary::meaning(QStringLiteral("Angekreuzt"));
             // The options to tick are marked, so a wrong option ticked often stands out.
             column.shown = [letter, plain = column.shown](const QuestionStatistics &row) {
                 const int option = QuestionCatalogue::optionNumber(row.question, letter);
@@ -129,7 +136,7 @@ const ExportColumns<QuestionStatistics> &questions()
             };
             made.push_back(column);
         }
-        return made;
+        return explained(made);
     }();
     return columns;
 }
@@ -238,7 +245,6 @@ const ExportColumns<ChapterFigures> &chapters()
             })};
         made.push_back(plainColumn<ChapterFigures>(QStringLiteral("Teilnehmer"), 3, ColumnKind::Figure,
                                                    [](const ChapterFigures &row) { return QString::number(row.participants); }));
-        made.back().toolTip = Glossary::meaning(QStringLiteral("Teilnehmer"));
         const auto figure = [](const QString &title, std::optional<double> ChapterFigures::*value, int decimals) {
             ExportColumn<ChapterFigures> column{title,
                                                 3,
@@ -247,8 +253,7 @@ const ExportColumns<ChapterFigures> &chapters()
                                                 [=](const ChapterFigures &row) { return figureText(row.*value, decimals, {}); },
                                                 [=](const ChapterFigures &row) {
                                                     return row.*value ? QVariant(*(row.*value)) : QVariant();
-                                                },
-                                                Glossary::meaning(title)};
+                                                }};
             return column;
         };
         made.push_back(figure(QStringLiteral("Mittelwert"), &ChapterFigures::mean, 1));
@@ -257,7 +262,7 @@ const ExportColumns<ChapterFigures> &chapters()
         made.back().width = 5; // its title is the longest
         made.push_back(figure(QStringLiteral("Alpha"), &ChapterFigures::alpha, 2));
         made.push_back(figure(QStringLiteral("Messfehler"), &ChapterFigures::measurementError, 1));
-        return made;
+        return explained(made);
     }();
     return columns;
 }

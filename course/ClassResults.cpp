@@ -49,6 +49,15 @@ void ClassResults::setFilter(const ParticipantFilter &filter)
         addFigures(result);
 }
 
+QMap<QString, ChapterSpread> ClassResults::groupSpreads() const
+{
+    QMap<QString, ChapterSpread> spreads;
+    for (const ParticipantResult &result : m_results)
+        if (const QString group = groupOf(result.file); !group.isEmpty() && isIncluded(result))
+            spreads[group].add(result);
+    return spreads;
+}
+
 std::vector<QuestionStatistics> ClassResults::questions() const
 {
     std::vector<QuestionStatistics> questions;

@@ -23,6 +23,9 @@ public:
     const QMap<QString, QString> &unusable() const { return m_unusable; }
     const ItemAnalysis &items() const { return m_items; }
     const ChapterSpread &spread() const { return m_spread; }
+    // The spread of each group (first-level subfolder) among the participants the filter
+    // takes, by group; files beside the subfolders belong to none. Worked out when asked.
+    QMap<QString, ChapterSpread> groupSpreads() const;
 
     const ParticipantFilter &filter() const { return m_filter; }
     bool isIncluded(const ParticipantResult &result) const { return m_filter.matches(result.file); }

@@ -36,6 +36,9 @@ QVariant data(const ExportColumn<Row> &column, const Row &row, int role)
         const QColor shade = shadeFor(column.sortKey(row).toInt());
         return role == Qt::BackgroundRole ? shade : ColourContrast::textColourOn(shade);
     }
+    case Qt::ToolTipRole:
+        // A figure explains itself as its column's header does.
+        return column.toolTip.isEmpty() ? QVariant() : QVariant(column.toolTip);
     case Qt::AccessibleTextRole: {
         // The only empty cells are chapters a participant has not confirmed.
         const QString shown = column.shown(row);

@@ -23,9 +23,11 @@
 #include "ProgramStart.h"
 #include "QuestionCatalogue.h"
 #include "TextRules.h"
+#include "TotalHistogram.h"
 #include "WindowGeometry.h"
 #include "WindowParts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -280,17 +282,40 @@ void CourseWindow::buildTableTab()
 
 void CourseWindow::buildChartTab()
 {
-    // The figures per chapter beside the box plot of the chapters' percentages.
-    auto *splitter = new QSplitter(Qt::Horizontal);
+    // The figures per chapter beside the box plot of the chapters' percentages, the
+    // histogram of the totals under it: both charts get the width their labels need.
     m_chapterTable = newTableView("ChapterTable", QStringLiteral("Kennzahlen je Kapitel"));
     m_chapterTable->setSortingEnabled(false);
     m_chapterTable->setModel(m_chapters);
     m_chapterTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    splitter->addWidget(m_chapterTable);
+
+    auto *boxes = new QWidget;
+    auto *boxesLayout = new QVBoxLayout(boxes);
+    boxesLayout->setContentsMargins(0, 0, 0, 0);
+    m_sideBySide = new QCheckBox(QStringLiteral("Gr&uppen nebeneinander"));
+    m_sideBySide->setObjectName(QStringLiteral("GroupsSideBySide"));
+    m_sideBySide->setAccessibleName(QStringLiteral("Gruppen nebeneinander"));
+    m_sideBySide->setToolTip(QStringLiteral("Für jeden Unterordner eigene Kästen, in der Legende benannt"));
+    m_sideBySide->hide();
+    connect(m_sideBySide, &QCheckBox::toggled, this, &CourseWindow::refreshChart);
+    boxesLayout->addWidget(m_sideBySide);
     m_chart = new ChapterChart;
     m_chart->setObjectName(QStringLiteral("ChapterChart"));
     m_chart->setFocusPolicy(Qt::StrongFocus);
-    splitter->addWidget(m_chart);
+    boxesLayout->addWidget(m_chart, 1);
+
+    auto *charts = new QSplitter(Qt::Vertical);
+    charts->addWidget(boxes);
+    m_histogram = new TotalHistogram;
+    m_histogram->setObjectName(QStringLiteral("TotalHistogram"));
+    m_histogram->setFocusPolicy(Qt::StrongFocus);
+    charts->addWidget(m_histogram);
+    charts->setStretchFactor(0, 3);
+    charts->setStretchFactor(1, 2);
+
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_chapterTable);
+    splitter->addWidget(charts);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setFocusProxy(m_chart);
@@ -503,19 +528,28 @@ void CourseWindow::refreshGroups()
     m_group->addItem(QStringLiteral("Alle"));
     m_group->addItems(groups);
     m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
-    m_groupLabel->setVisible(!groups.isEmpty());
-    m_group->setVisible(!groups.isEmpty());
+    for (QWidget *control : std::initializer_list<QWidget *>{m_groupLabel, m_group, m_sideBySide})
+        control->setVisible(!groups.isEmpty());
 }
 
 void CourseWindow::refreshFigures()
 {
     m_figuresTimer->stop();
     refreshGroups();
-    m_chart->setSpread(m_model->results().spread());
+    refreshChart();
+    m_histogram->setSpread(m_model->results().spread());
     m_chapters->setResults(m_model->results());
     m_items->setResults(m_model->results());
     m_itemProxy->invalidate(); // new figures may change which question is hardest
     showQuestion(m_itemTable->currentIndex());
+}
+
+void CourseWindow::refreshChart()
+{
+    if (m_sideBySide->isChecked() && m_group->count() > 1)
+        m_chart->setGroups(m_model->results().groupSpreads());
+    else
+        m_chart->setSpread(m_model->results().spread());
 }
 
 void CourseWindow::refreshUnusable()

@@ -9,6 +9,7 @@ class ClassLoader;
 class ClassTableModel;
 class ItemTableModel;
 class ParticipantProxy;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,10 +21,11 @@ class QTableView;
 class QTableWidget;
 class QTextBrowser;
 class QTimer;
+class TotalHistogram;
 class QTreeWidget;
 
 // The course overview: a class folder's answer files as a sortable, filterable table, the
-// class per chapter as a box plot, the item analysis of every question, the files that
+// class per chapter as a box plot (or its groups side by side) and its totals as a histogram, the item analysis of every question, the files that
 // could not be used, and the exports.
 class CourseWindow : public QWidget
 {
@@ -52,6 +54,7 @@ private:
     void buildItemTab();
     void buildUnusableTab();
     void refreshFigures();
+    void refreshChart(); // the class as one or its groups side by side
     void refreshGroups();
     void refreshUnusable();
     void showQuestion(const QModelIndex &proxyIndex);
@@ -88,6 +91,8 @@ private:
     QComboBox *m_group = nullptr;
     QTableView *m_table = nullptr;
     ChapterChart *m_chart = nullptr;
+    QCheckBox *m_sideBySide = nullptr;
+    TotalHistogram *m_histogram = nullptr;
     QTableView *m_chapterTable = nullptr;
     QTableView *m_itemTable = nullptr;
     QLabel *m_questionCaption = nullptr;

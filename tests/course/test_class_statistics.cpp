@@ -293,9 +293,13 @@ private Q_SLOTS:
             groups.append(scoreParticipant(QString::fromUtf8(file), ticked(ticks)));
         groups.setFilter({QStringLiteral("ANNA"), {}});
         QCOMPARE(groups.items().participants(6), 2);
+        // Side by side: a spread per group of those the filter takes; top.dat lies in none.
+        QCOMPARE(groups.groupSpreads().keys(), (QStringList{"A", "B"}));
+        QCOMPARE(groups.groupSpreads().value(QStringLiteral("A")).figures(6).count, 1);
         groups.setFilter({QStringLiteral("anna"), QStringLiteral("A")});
         QCOMPARE(groups.items().participants(6), 1);
         QCOMPARE(groups.spread().figures(6).count, 1);
+        QCOMPARE(groups.groupSpreads().keys(), QStringList{"A"});
         // A file added later is counted only when the filter takes it.
         groups.append(scoreParticipant(QStringLiteral("B/anna2.dat"), chapter6With({})));
         groups.append(scoreParticipant(QStringLiteral("A/anna2.dat"), chapter6With({})));

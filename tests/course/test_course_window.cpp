@@ -1,14 +1,20 @@
 #include "ChapterChart.h"
 #include "ClassFixtures.h"
 #include "ClassLoader.h"
+#include "ClassResults.h"
 #include "CourseWindow.h"
 #include "Dialogs.h"
+#include "Glossary.h"
 #include "GuiTestSetup.h"
 #include "ProgramStart.h"
 #include "QuestionCatalogue.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
+#include "TotalHistogram.h"
 
+#include <QBarSet>
+#include <QBoxPlotSeries>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +26,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <QtTest>
 
 #include <memory>
@@ -36,6 +44,14 @@ void saveAnswerFile(const QString &path, const TAnswerRecord &record)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(TestBytes::ofRecord(record));
     QVERIFY(file.commit());
+}
+
+QStringList seriesNames(const ChapterChart *chart)
+{
+    QStringList names;
+    for (const QAbstractSeries *series : chart->chart()->series())
+        names.append(series->name());
+    return names;
 }
 
 QStringList column(const QAbstractItemModel *model, int column)
@@ -214,6 +230,113 @@ private Q_SLOTS:
         QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Gesamt"));
         QCOMPARE(model->index(6, 2).data().toString(), QStringLiteral("–"));
         QVERIFY(model->headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("Cronbach")));
+    }
+
+    void histogramCountsTheTotalsInTenPointBins_data()
+    {
+        QTest::addColumn<QList<int>>("totals");
+        QTest::addColumn<QList<qreal>>("bars");
+        QTest::addColumn<qreal>("axisTop");
+        QTest::addRow("nobody") << QList<int>{} << QList<qreal>(10, 0) << 1.0;
+        QTest::addRow("the bins' borders, 100 in the last")
+            << QList<int>{0, 9, 10, 99, 100} << QList<qreal>{2, 1, 0, 0, 0, 0, 0, 0, 0, 2} << 2.0;
+        QTest::addRow("many alike: steps of ten") << QList<int>(37, 55) << QList<qreal>{0, 0, 0, 0, 0, 37, 0, 0, 0, 0}
+                                                  << 40.0;
+    }
+
+    void histogramCountsTheTotalsInTenPointBins()
+    {
+        QFETCH(QList<int>, totals);
+        QFETCH(QList<qreal>, bars);
+        QFETCH(qreal, axisTop);
+        ChapterSpread spread;
+        for (const int total : totals) {
+            ParticipantResult result;
+            result.percent.fill(std::int8_t(total));
+            result.total = std::int8_t(total);
+            result.confirmedCount = TAnswerRecord::ChapterCount;
+            spread.add(result);
+        }
+        TotalHistogram histogram;
+        histogram.setSpread(spread);
+        QList<qreal> shown;
+        for (int bin = 0; bin < histogram.bars()->count(); ++bin)
+            shown.append(histogram.bars()->at(bin));
+        QCOMPARE(shown, bars);
+        QCOMPARE(qobject_cast<QValueAxis *>(histogram.chart()->axes(Qt::Vertical).constFirst())->max(), axisTop);
+        QCOMPARE(histogram.chart()->axes(Qt::Horizontal).constFirst()->titleText(),
+                 QStringLiteral("Gesamt in Prozent, n = %1").arg(totals.size()));
+    }
+
+    void groupsStandSideBySide()
+    {
+        auto *sideBySide = m_window->findChild<QCheckBox *>(QStringLiteral("GroupsSideBySide"));
+        auto *chart = m_window->findChild<ChapterChart *>(QStringLiteral("ChapterChart"));
+        auto *filter = m_window->findChild<QLineEdit *>(QStringLiteral("Filter"));
+        QTest::keyClick(m_window.get(), Qt::Key_K, Qt::AltModifier);
+        QVERIFY(sideBySide->isVisible());
+        QTest::keyClick(m_window.get(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(sideBySide->isChecked()); // an access key clicks with a short delay
+        // The one subfolder is the one group; the files beside it belong to none.
+        QCOMPARE(seriesNames(chart), QStringList{"gruppe"});
+        QVERIFY(chart->chart()->legend()->isVisible());
+        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 1"));
+        // The filter applies to the groups as well.
+        filter->setText(QStringLiteral("anna"));
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 0"));
+        QVERIFY(seriesNames(chart).isEmpty());
+        filter->clear();
+        QTRY_COMPARE(seriesNames(chart), QStringList{"gruppe"});
+        sideBySide->click();
+        QCOMPARE(seriesNames(chart), QStringList{QString()});
+        QVERIFY(!chart->chart()->legend()->isVisible());
+        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+
+        // Several groups: a box each, its own colour, the counts under the label in their order.
+        ChapterChart groups;
+        ClassResults results;
+        for (const char *file : {"A/anna.dat", "A/bert.dat", "B/carla.dat", "dora.dat"})
+            results.append(scoreParticipant(QString::fromUtf8(file), chapter6With({1})));
+        groups.setGroups(results.groupSpreads());
+        QCOMPARE(seriesNames(&groups), (QStringList{"A", "B"}));
+        QCOMPARE(groups.categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 2 / 1"));
+        const QList<QAbstractSeries *> series = groups.chart()->series();
+        QVERIFY(qobject_cast<QBoxPlotSeries *>(series.at(0))->brush() !=
+                qobject_cast<QBoxPlotSeries *>(series.at(1))->brush());
+    }
+
+    // Every figure's column says in its header's and its cells' tool tip what the glossary
+    // says of it; the option columns a to d are the shares that ticked them.
+    void figuresExplainThemselves_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("tab");
+        QTest::addRow("Kapitel") << QStringLiteral("ChapterTable") << 1;
+        QTest::addRow("Fragen") << QStringLiteral("ItemTable") << 2;
+    }
+
+    void figuresExplainThemselves()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, tab);
+        auto *view = m_window->findChild<QTableView *>(table);
+        const QAbstractItemModel *model = view->model();
+        for (int column = 1; column < model->columnCount(); ++column) {
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            const QString meaning = Glossary::meaning(title.size() == 1 ? QStringLiteral("Angekreuzt") : title);
+            QVERIFY2(!meaning.isEmpty(), qPrintable(title));
+            QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), meaning);
+            QCOMPARE(model->index(0, column).data(Qt::ToolTipRole).toString(), meaning);
+        }
+
+        // As the view shows it under the mouse.
+        m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(tab);
+        QTRY_VERIFY(view->isVisible());
+        const QRect cell = view->visualRect(model->index(0, 1));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(view->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), model->index(0, 1).data(Qt::ToolTipRole).toString());
+        QToolTip::hideText();
     }
 
     void itemAnalysisPutsTheHardestFirstAndShowsTheSelectedQuestion()
