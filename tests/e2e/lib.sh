@@ -54,7 +54,7 @@ e2e_start_display()
     Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp "${screenFiles[@]}" 3>"$numberFile" 2>/dev/null &
     e2e_pids+=("$!")
     while [ ! -s "$numberFile" ]; do
-        [ "$waited" -lt 100 ] || e2e_fail "Xvfb did not start"
+        [ "$waited" -lt 300 ] || e2e_fail "Xvfb did not start"
         sleep 0.1
         waited=$((waited + 1))
     done
