@@ -68,9 +68,10 @@ bool trackedBelow(int fd)
     return fd >= 0 && fd < TrackedFds && openedBelow[fd].load(std::memory_order_relaxed);
 }
 
-mode_t modeArgument(int flags, va_list arguments)
+// Only a call that may create a file passes the mode.
+bool takesMode(int flags)
 {
-    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode_t(va_arg(arguments, int)) : 0;
+    return (flags & (O_CREAT | O_TMPFILE)) != 0;
 }
 
 } // namespace
@@ -81,7 +82,7 @@ int open(const char *path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeArgument(flags, arguments);
+    const mode_t mode = takesMode(flags) ? mode_t(va_arg(arguments, int)) : 0;
     va_end(arguments);
     static const auto next = real<int (*)(const char *, int, ...)>("open");
     const bool below = isBelow(path);
@@ -94,7 +95,7 @@ int open64(const char *path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeArgument(flags, arguments);
+    const mode_t mode = takesMode(flags) ? mode_t(va_arg(arguments, int)) : 0;
     va_end(arguments);
     static const auto next = real<int (*)(const char *, int, ...)>("open64");
     const bool below = isBelow(path);
@@ -107,7 +108,7 @@ int openat(int folder, const char *path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeArgument(flags, arguments);
+    const mode_t mode = takesMode(flags) ? mode_t(va_arg(arguments, int)) : 0;
     va_end(arguments);
     static const auto next = real<int (*)(int, const char *, int, ...)>("openat");
     const bool below = isBelow(path);
