@@ -99,6 +99,7 @@ void bareParallelReader(const std::vector<std::string> &paths)
         }
     };
     std::vector<std::thread> readers;
+    readers.reserve(BareReadsInFlight);
     for (int i = 0; i < BareReadsInFlight; ++i)
         readers.emplace_back(reader);
     for (std::thread &thread : readers)
