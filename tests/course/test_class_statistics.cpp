@@ -270,6 +270,7 @@ private Q_SLOTS:
         for (std::size_t q = 0; q < scores[0].size(); ++q)
             questionVariances += variance({scores[0][q], scores[1][q], scores[2][q]});
         std::vector<double> totals;
+        totals.reserve(scores.size());
         for (const auto &each : scores)
             totals.push_back(std::accumulate(each.begin(), each.end(), 0.0));
         const double k = 87;
