@@ -10,12 +10,12 @@
 #include <QValueAxis>
 
 ChapterChart::ChapterChart(QWidget *parent)
-    : QChartView(parent), m_categories(new QBarCategoryAxis), m_values(new QValueAxis)
+    : QChartView(new QChart, parent), m_categories(new QBarCategoryAxis), m_values(new QValueAxis)
 {
     setAccessibleName(QStringLiteral("Kapitel im Überblick"));
     setRenderHint(QPainter::Antialiasing);
 
-    auto *chart = new QChart;
+    QChart *chart = QChartView::chart();
     chart->setAnimationOptions(QChart::NoAnimation); // the report draws it right away
     chart->setTitle(QStringLiteral("Ergebnisse je Kapitel (Prozent)"));
     chart->setTitleFont(Fonts::arial(15, true));
@@ -32,7 +32,6 @@ ChapterChart::ChapterChart(QWidget *parent)
     m_values->setLabelsFont(Fonts::arial(11));
     chart->addAxis(m_values, Qt::AlignLeft);
 
-    setChart(chart);
     setSpread(ChapterSpread());
 }
 

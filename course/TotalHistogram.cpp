@@ -13,7 +13,7 @@
 #include <algorithm>
 
 TotalHistogram::TotalHistogram(QWidget *parent)
-    : QChartView(parent), m_bars(new QBarSet(QStringLiteral("Teilnehmer"))), m_counts(new QValueAxis)
+    : QChartView(new QChart, parent), m_bars(new QBarSet(QStringLiteral("Teilnehmer"))), m_counts(new QValueAxis)
 {
     setAccessibleName(QStringLiteral("Verteilung der Gesamtergebnisse"));
     setRenderHint(QPainter::Antialiasing);
@@ -23,7 +23,7 @@ TotalHistogram::TotalHistogram(QWidget *parent)
     m_bars->setBrush(ChapterChart::boxColour(0, 1));
     series->append(m_bars);
 
-    auto *chart = new QChart;
+    QChart *chart = QChartView::chart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(QStringLiteral("Verteilung der Gesamtergebnisse"));
     chart->setTitleFont(Fonts::arial(13, true));
@@ -49,7 +49,6 @@ TotalHistogram::TotalHistogram(QWidget *parent)
     chart->addAxis(m_counts, Qt::AlignLeft);
     series->attachAxis(m_counts);
 
-    setChart(chart);
     setSpread(ChapterSpread());
 }
 
