@@ -6,6 +6,7 @@
 #include "ClassReading.h"
 #include "ClassReport.h"
 #include "ClassResults.h"
+#include "CommandLine.h"
 #include "ExportPaths.h"
 #include "UnusableReport.h"
 
@@ -35,14 +36,6 @@ bool asksFor(int argc, char **argv, const char *option)
     return false;
 }
 
-// Standard error carries the program's own German lines only; Qt's notes about the
-// platform it runs on (no runtime folder on a server, say) are not for the trainer.
-void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 int writeKey(const QString &path)
 {
     QString refusal = exportPathRefusal({path});
@@ -58,17 +51,14 @@ int writeKey(const QString &path)
 
 bool isWanted(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (argv[i][0] == '-')
-            return true;
-    return false;
+    return CommandLine::hasOption(argc, argv);
 }
 
 int run(int &argc, char **argv)
 {
     // The PDF's chart is drawn by the chart module, which needs the widget set-up; the
     // offscreen platform gives it one on machines without a display.
-    qInstallMessageHandler(dropQtNotes);
+    CommandLine::dropQtNotes();
     std::unique_ptr<QCoreApplication> app;
     if (asksFor(argc, argv, "--pdf")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
