@@ -16,7 +16,9 @@ sed -E 's# -include [^ ]*cmake_pch\.hxx##g; s# -Winvalid-pch##g' "$build/compile
     >"$build/tidy/compile_commands.json"
 files=$(cd "$root" && git ls-files '*.cpp' | grep -v '^bench/data/')
 cd "$root"
-printf '%s\n' $files | xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p "$build/tidy" --quiet 2>/dev/null \
+# One file per run: clang-tidy 14's va_list check misjudges va_start in every file after the
+# first that one run reads.
+printf '%s\n' $files | xargs -P "${TIDY_JOBS:-$(nproc)}" -n 1 clang-tidy -p "$build/tidy" --quiet 2>/dev/null \
     | tee "$build/clang-tidy.log"
 if grep -q -E 'warning:|error:' "$build/clang-tidy.log"; then
     echo "tidy.sh: clang-tidy found the problems above" >&2
