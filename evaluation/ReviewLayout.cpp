@@ -2,6 +2,7 @@
 
 #include "QuestionCatalogue.h"
 #include "WindowGeometry.h"
+#include "WindowParts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,7 +37,6 @@ constexpr int CaptionWidth = 344;
 constexpr int Margin = 16; // the logo and the close button keep it from the right edge
 constexpr int Spacing = 8;
 constexpr int PictureSide = 129;
-constexpr QSize ButtonSize{129, 33};
 constexpr int FooterHeight = 16;
 
 const ChapterFrame &frame(int chapter)
@@ -62,7 +62,7 @@ QList<Column> columnsOf(int chapter)
     if (chapterFrame.leftQuestions < questions)
         columns.append({chapterFrame.leftQuestions + 1, questions, chapterFrame.rightX,
                         Margin + PictureSide + Margin,
-                        Spacing + FooterHeight + Spacing + ButtonSize.height() + Spacing});
+                        Spacing + FooterHeight + Spacing + WindowParts::ButtonSize.height() + Spacing});
     return columns;
 }
 
@@ -132,9 +132,9 @@ QRect ReviewLayout::pictureRect(const QSize &content) const
 QRect ReviewLayout::closeButtonRect(const QSize &content) const
 {
     const QRect footer = footerRect(content);
-    return {
-        QPoint(content.width() - Margin - ButtonSize.width(), footer.top() - Spacing - ButtonSize.height()),
-        ButtonSize};
+    return {QPoint(content.width() - Margin - WindowParts::ButtonSize.width(),
+                   footer.top() - Spacing - WindowParts::ButtonSize.height()),
+            WindowParts::ButtonSize};
 }
 
 QRect ReviewLayout::footerRect(const QSize &content) const

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr QSize OuterSize{474, 347};
-constexpr QSize ButtonSize{129, 33};
 
 } // namespace
 
@@ -29,14 +28,14 @@ Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
 
     // Created first, so it leads the focus order and holds the focus when the menu opens.
     BitBtn1 = WindowParts::addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("S&chließen"),
-                                     QRect({280, 256}, ButtonSize), Pictures::doorIcon());
+                                     QRect({280, 256}, WindowParts::ButtonSize), Pictures::doorIcon());
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        QPushButton *button = WindowParts::addButton(this, QStringLiteral("button%1").arg(chapter),
-                                                     QuestionCatalogue::chapterTitle(chapter),
-                                                     QRect({40, 24 + 48 * (chapter - 1)}, ButtonSize));
+        QPushButton *button = WindowParts::addButton(
+            this, QStringLiteral("button%1").arg(chapter), QuestionCatalogue::chapterTitle(chapter),
+            QRect({40, 24 + 48 * (chapter - 1)}, WindowParts::ButtonSize));
         button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
         button->setEnabled(state.record.isCompleted(chapter));
         connect(button, &QPushButton::clicked, this, [this, chapter] { chapterButtonClick(chapter); });
@@ -46,9 +45,9 @@ Tquorvelauswmenufrm::Tquorvelauswmenufrm(EvaluationState &state, QWidget *owner)
     // Above "S&chließen", right-aligned with it; as wide as its caption needs.
     learningReport = WindowParts::addButton(this, QStringLiteral("LearningReport"),
                                             QStringLiteral("&Lernbericht speichern …"), {});
-    const int width = std::max(ButtonSize.width(), learningReport->sizeHint().width());
-    learningReport->setGeometry(
-        QRect({BitBtn1->geometry().right() + 1 - width, 208}, QSize(width, ButtonSize.height())));
+    const int width = std::max(WindowParts::ButtonSize.width(), learningReport->sizeHint().width());
+    learningReport->setGeometry(QRect({BitBtn1->geometry().right() + 1 - width, 208},
+                                      QSize(width, WindowParts::ButtonSize.height())));
     connect(learningReport, &QPushButton::clicked, this, &Tquorvelauswmenufrm::saveLearningReport);
 
     Pictures::addLogo(this, {288, 24, 129, 129});

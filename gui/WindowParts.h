@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -11,6 +12,9 @@ class QWidget;
 
 // Pieces every window of the programs is built from.
 namespace WindowParts {
+
+// The size of the programs' picture buttons (chapters, close, cancel).
+inline constexpr QSize ButtonSize{129, 33};
 
 // The designed light colours, every role a widget draws with set at once, so that a dark
 // or high-contrast desktop palette never mixes in: dark text on light grounds, the same on

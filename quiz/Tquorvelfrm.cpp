@@ -44,17 +44,18 @@ Tquorvelfrm::Tquorvelfrm(QuizState &state, QWidget *parent)
 
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         const QString title = QuestionCatalogue::chapterTitle(chapter);
-        QPushButton *button = WindowParts::addButton(this, QStringLiteral("button%1").arg(chapter), title,
-                                                     QRect(58, 24 + 48 * (chapter - 1), 129, 33));
+        QPushButton *button =
+            WindowParts::addButton(this, QStringLiteral("button%1").arg(chapter), title,
+                                   QRect({58, 24 + 48 * (chapter - 1)}, WindowParts::ButtonSize));
         button->setToolTip(QStringLiteral("Bearbeitete Frageblöcke sind durch ein Häkchen gekennzeichnet"));
         connect(button, &QPushButton::clicked, this, [this, chapter] { openChapter(chapter); });
         m_chapterButtons[std::size_t(chapter - 1)] = button;
     }
     BitBtn2 = WindowParts::addButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Abbrechen"),
-                                     QRect(610, 280, 129, 33), Pictures::cancelIcon());
+                                     QRect({610, 280}, WindowParts::ButtonSize), Pictures::cancelIcon());
     connect(BitBtn2, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn2Click);
     BitBtn1 = WindowParts::addButton(this, QStringLiteral("BitBtn1"), QStringLiteral("B&eenden"),
-                                     QRect(610, 328, 129, 33), Pictures::doorIcon());
+                                     QRect({610, 328}, WindowParts::ButtonSize), Pictures::doorIcon());
     BitBtn1->setIconSize(QSize(18, 18));
     connect(BitBtn1, &QPushButton::clicked, this, &Tquorvelfrm::BitBtn1Click);
 
