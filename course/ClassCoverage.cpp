@@ -25,3 +25,9 @@ QString noAnswerFilesText(const QString &folder)
 {
     return QStringLiteral("Keine Antwortdateien in %1 gefunden.").arg(QDir::toNativeSeparators(folder));
 }
+
+QString nothingReadText()
+{
+    return QStringLiteral("Das Lesen wurde abgebrochen, bevor eine Datei gelesen war. "
+                          "„Neu einlesen“ (F5) liest den Ordner.");
+}

@@ -12,5 +12,9 @@ QString coverageText(const ClassResults &results, bool partial);
 // "Keine Antwortdateien in <folder> gefunden.": nothing to evaluate, so nothing is exported.
 QString noAnswerFilesText(const QString &folder);
 
+// After a reading cancelled before any file was read: nothing to export, and the folder
+// may well hold answer files.
+QString nothingReadText();
+
 // "1 Datei", "52 Dateien".
 QString fileCountText(qsizetype count);

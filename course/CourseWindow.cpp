@@ -205,9 +205,8 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         // A pass after a cancelled one reads every file not read yet, so it completes the class.
         m_partial = cancelled;
         refreshFigures();
-        const bool empty = m_model->rowCount() == 0 && m_model->results().unusable().isEmpty();
-        m_status->setText(empty ? noAnswerFilesText(m_loader->folder())
-                                : coverageText(m_model->results(), m_partial));
+        const QString nothing = nothingToExportText();
+        m_status->setText(nothing.isEmpty() ? coverageText(m_model->results(), m_partial) : nothing);
         updateExports();
     });
     connect(&m_report, &QFutureWatcher<bool>::progressValueChanged, this, [this](int done) {
@@ -615,6 +614,14 @@ void CourseWindow::showBusy()
     m_cancelButton->setVisible(busy);
 }
 
+QString CourseWindow::nothingToExportText() const
+{
+    if (m_model->rowCount() > 0 || !m_model->results().unusable().isEmpty())
+        return {};
+    // A reading cancelled before its first file says nothing about the folder.
+    return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
+}
+
 void CourseWindow::updateExports()
 {
     QString reason;
@@ -624,8 +631,8 @@ void CourseWindow::updateExports()
         reason = QStringLiteral("Der Ordner wird noch gelesen; speichern lässt sich erst danach.");
     else if (m_drawing)
         reason = QStringLiteral("Der Bericht wird noch erstellt.");
-    else if (m_model->rowCount() == 0 && m_model->results().unusable().isEmpty())
-        reason = noAnswerFilesText(m_loader->folder());
+    else
+        reason = nothingToExportText();
     for (QPushButton *button : {m_csvButton, m_pdfButton}) {
         button->setEnabled(reason.isEmpty());
         button->setToolTip(reason);

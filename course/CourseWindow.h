@@ -59,7 +59,8 @@ private:
     void refreshUnusable();
     void showQuestion(const QModelIndex &proxyIndex);
     void showBusy();      // reading or drawing the report: progress and Abbrechen
-    void updateExports(); // the export buttons, and why they are off
+    QString nothingToExportText() const; // why a read folder gives nothing, or nothing
+    void updateExports();                // the export buttons, and why they are off
     void reportFinished();
     QString proposedExportName(const QString &fileName) const;
     bool refused(const QStringList &exportPaths); // and says why

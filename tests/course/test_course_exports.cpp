@@ -19,7 +19,8 @@
 using ClassFixtures::chapter6With;
 
 // The window's exports: never while the folder is still read, a report drawn beside the
-// window, a cancelled reading named in every export, and no file replaced unasked.
+// window, a cancelled reading named in every export or said when nothing was read, and no
+// file replaced unasked.
 class TestCourseExports : public QObject
 {
     Q_OBJECT
@@ -37,16 +38,19 @@ private:
     }
     QString status() const { return m_window->findChild<QLabel *>(QStringLiteral("Status"))->text(); }
 
-    void openWindow(const QString &folder)
+    // The window starts reading at once, and no part of the pass arrives before the event
+    // loop runs: until it is shown, a test sees the window as it is while the folder is read.
+    void createWindow(const QString &folder) { m_window = std::make_unique<CourseWindow>(folder); }
+    void showWindow()
     {
-        m_window = std::make_unique<CourseWindow>(folder);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void openReadClass()
     {
-        openWindow(classFolder());
+        createWindow(classFolder());
+        showWindow();
         QTRY_VERIFY_WITH_TIMEOUT(button("SaveCsv")->isEnabled(), 20000);
     }
 
@@ -70,27 +74,48 @@ private Q_SLOTS:
 
     void exportsWaitUntilTheFolderIsRead()
     {
-        openWindow(classFolder());
+        createWindow(classFolder());
         QVERIFY(m_window->loader()->isRunning());
         for (const char *name : {"SaveCsv", "SavePdf"}) {
             QVERIFY(!button(name)->isEnabled());
             QCOMPARE(button(name)->toolTip(),
                      QStringLiteral("Der Ordner wird noch gelesen; speichern lässt sich erst danach."));
         }
+        showWindow();
         QTRY_VERIFY_WITH_TIMEOUT(button("SaveCsv")->isEnabled(), 20000);
         QVERIFY(button("SavePdf")->isEnabled());
         QVERIFY(button("SavePdf")->toolTip().isEmpty());
         QCOMPARE(status(), QStringLiteral("2000 Dateien ausgewertet, 0 nicht auswertbar."));
     }
 
+    // Cancelled before its first file, a reading knows nothing of the folder: it must not say
+    // the folder holds no answer files, and there is nothing to export.
+    void aReadingCancelledBeforeItsFirstFileSaysSo()
+    {
+        createWindow(classFolder());
+        m_window->loader()->cancel();
+        showWindow();
+        const QString expected = QStringLiteral(
+            "Das Lesen wurde abgebrochen, bevor eine Datei gelesen war. „Neu einlesen“ (F5) liest den Ordner.");
+        QTRY_COMPARE(status(), expected);
+        for (const char *name : {"SaveCsv", "SavePdf"}) {
+            QVERIFY(!button(name)->isEnabled());
+            QCOMPARE(button(name)->toolTip(), expected);
+        }
+    }
+
     void aCancelledReadingIsNamedInTheExport()
     {
-        openWindow(classFolder());
+        openReadClass();
+        QSignalSpy finished(m_window->loader(), &ClassLoader::finished);
+        m_window->loader()->reload(); // the rows stay until their new content comes
         m_window->loader()->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(button("SaveCsv")->isEnabled(), 20000);
-        QVERIFY2(status().startsWith(QStringLiteral("Unvollständig: Das Lesen wurde abgebrochen, enthalten sind "
-                                                    "nur die bis dahin gelesenen Dateien (")),
-                 qPrintable(status()));
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.constFirst().constFirst().toBool(), true);
+        QVERIFY(button("SaveCsv")->isEnabled());
+        QCOMPARE(status(), QStringLiteral("Unvollständig: Das Lesen wurde abgebrochen, enthalten sind nur die "
+                                          "bis dahin gelesenen Dateien (2000 Dateien ausgewertet, 0 nicht "
+                                          "auswertbar)."));
 
         const QString table = m_dir.filePath(QStringLiteral("Teil.csv"));
         DialogScript::chooseNextFile(table);
@@ -164,7 +189,8 @@ private Q_SLOTS:
     {
         const QString empty = m_dir.filePath(QStringLiteral("leer"));
         QVERIFY(QDir().mkpath(empty + QStringLiteral("/unterordner")));
-        openWindow(empty);
+        createWindow(empty);
+        showWindow();
         const QString expected =
             QStringLiteral("Keine Antwortdateien in %1 gefunden.").arg(QDir::toNativeSeparators(empty));
         QTRY_COMPARE(status(), expected);
