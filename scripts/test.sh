@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: once in the normal build, then the
 # Debian package test on that build, then every test once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer. QUORVEL_TIDY=1 also runs clang-tidy over the normal build,
-# beside the tests and at low priority, and fails when it finds anything.
+# UndefinedBehaviorSanitizer in a clang build. QUORVEL_TIDY=1 also runs clang-tidy over the
+# normal build, beside the tests and at low priority, and fails when it finds anything.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh"
@@ -25,7 +25,9 @@ fi
 
 if [ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 ]; then
     sanitized="${SANITIZER_BUILD_DIR:-$root/build-sanitize}"
-    BUILD_DIR="$sanitized" BUILD_TYPE=Debug "$root/scripts/build.sh" -DQUORVEL_SANITIZE=ON
+    # clang builds this round in two thirds of g++'s time and adds a second compiler's warnings.
+    BUILD_DIR="$sanitized" BUILD_TYPE=Debug "$root/scripts/build.sh" -DQUORVEL_SANITIZE=ON \
+        -DCMAKE_CXX_COMPILER=clang++
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \

@@ -14,12 +14,18 @@ fi
 mkdir -p "$build/tidy"
 sed -E 's# -include [^ ]*cmake_pch\.hxx##g; s# -Winvalid-pch##g' "$build/compile_commands.json" \
     >"$build/tidy/compile_commands.json"
-files=$(cd "$root" && git ls-files '*.cpp' | grep -v '^bench/data/')
 cd "$root"
+# Every check on every file. The analyser follows the test functions' paths in its shallow
+# mode: each QCOMPARE is an early return, so the deep mode spends a third of a long test
+# file's time on the tests' own branches, which the tests walk for real under the sanitizers.
+shallow=(--extra-arg=-Xclang --extra-arg=-analyzer-config --extra-arg=-Xclang --extra-arg=mode=shallow)
 # One file per run: clang-tidy 14's va_list check misjudges va_start in every file after the
 # first that one run reads.
-printf '%s\n' $files | xargs -P "${TIDY_JOBS:-$(nproc)}" -n 1 clang-tidy -p "$build/tidy" --quiet 2>/dev/null \
-    | tee "$build/clang-tidy.log"
+tidy() { xargs -P "${TIDY_JOBS:-$(nproc)}" -n 1 clang-tidy -p "$build/tidy" --quiet "$@" 2>/dev/null; }
+{
+    git ls-files '*.cpp' | grep -v -e '^bench/data/' -e '^tests/' | tidy
+    git ls-files 'tests/*.cpp' | tidy "${shallow[@]}"
+} | tee "$build/clang-tidy.log"
 if grep -q -E 'warning:|error:' "$build/clang-tidy.log"; then
     echo "tidy.sh: clang-tidy found the problems above" >&2
     exit 1
