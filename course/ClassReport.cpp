@@ -1,15 +1,13 @@
 #include "ClassReport.h"
 
-#include "Branding.h"
 #include "ChapterChart.h"
 #include "ClassColumns.h"
 #include "ClassCoverage.h"
 #include "FileNameOrder.h"
 #include "Glossary.h"
-#include "FileSaving.h"
 #include "ItemRanking.h"
+#include "PdfPages.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -20,7 +18,6 @@
 
 namespace {
 
-constexpr int Resolution = 150;            // dots per inch of the page's coordinates
 constexpr int CellGap = 8;                 // between a cell's text and the next column
 constexpr int RowPadding = 4;              // above and below a row's text
 constexpr QSizeF ChartSize{1000.0, 650.0}; // the chart's own coordinates
@@ -135,7 +132,7 @@ class ReportPainter
 public:
     ReportPainter(QPdfWriter &writer, QString coverage, const ReportProgress &progress)
         : m_writer(writer), m_painter(&writer), m_coverage(std::move(coverage)), m_progress(progress),
-          m_area(QPoint(0, 0), writer.pageLayout().paintRectPixels(Resolution).size()),
+          m_area(QPoint(0, 0), writer.pageLayout().paintRectPixels(PdfPages::Resolution).size()),
           m_smallFont(QStringLiteral("Arial"), 8), m_headingFont(QStringLiteral("Arial"), 14, QFont::Bold),
           m_noteFont(QStringLiteral("Arial"), 9), m_cellFont(QStringLiteral("Arial"), 8),
           m_headerFont(QStringLiteral("Arial"), 8, QFont::Bold)
@@ -388,16 +385,7 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
     if (!unusable.rows.isEmpty())
         tables.push_back(&unusable);
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Quorvel Kursauswertung"));
-        writer.setCreator(Branding::applicationTitle());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setResolution(Resolution);
-
+    return PdfPages::save(path, QStringLiteral("Quorvel Kursauswertung"), [&](QPdfWriter &writer) {
         // Every page names the filter, where one selects the files.
         QString note = coverageText(input.results, input.partial);
         if (!input.results.filter().isEmpty())
@@ -410,8 +398,6 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
         for (std::size_t index = 0; index < tables.size(); ++index)
             if (!report.table(index, *tables[index]))
                 return false;
-        if (!report.finish())
-            return false;
-    }
-    return FileSaving::save(path, buffer.data());
+        return report.finish();
+    });
 }
