@@ -18,7 +18,7 @@ ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     m_removal.setSingleShot(true);
     m_removal.setInterval(0);
-    connect(&m_removal, &QTimer::timeout, this, &ClassTableModel::removeSome);
+    connect(&m_removal, &QTimer::timeout, this, [this] { removeSome(m_slice); });
 }
 
 void ClassTableModel::applyBatch(ClassBatch &&batch)
@@ -83,16 +83,23 @@ void ClassTableModel::queueRemoval(const QStringList &files)
     m_leaving.erase(std::unique(m_leaving.begin(), m_leaving.end()), m_leaving.end());
     // The first slice at once: a few rows go before the window draws again.
     if (!m_removal.isActive())
-        removeSome();
+        removeSome(m_slice);
 }
 
-void ClassTableModel::removeSome()
+void ClassTableModel::finishRemoval()
 {
+    if (!m_leaving.empty())
+        removeSome(std::chrono::nanoseconds::max());
+}
+
+void ClassTableModel::removeSome(std::chrono::nanoseconds budget)
+{
+    m_removal.stop();
     QElapsedTimer clock;
     clock.start();
     do
         removeLastRun();
-    while (!m_leaving.empty() && std::chrono::nanoseconds(clock.nsecsElapsed()) < m_slice);
+    while (!m_leaving.empty() && std::chrono::nanoseconds(clock.nsecsElapsed()) < budget);
     if (!m_leaving.empty()) {
         m_removal.start();
         return;

@@ -36,6 +36,8 @@ public:
     void clear();
     // Whether rows are still queued to go; removalFinished() follows when the last has gone.
     bool isRemoving() const { return !m_leaving.empty(); }
+    // Takes every queued row out now: an export must not hold files already found gone.
+    void finishRemoval();
     // Tests take one run of rows a turn, to see parts arriving in between.
     void setRemovalSlice(std::chrono::microseconds slice) { m_slice = slice; }
     // The participants the rows, the figures and the exports take.
@@ -55,7 +57,7 @@ Q_SIGNALS:
 
 private:
     void queueRemoval(const QStringList &files);
-    void removeSome();
+    void removeSome(std::chrono::nanoseconds budget);
     // Takes out the last queued run of neighbouring rows, or its last part if it is long.
     void removeLastRun();
 

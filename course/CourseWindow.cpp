@@ -435,6 +435,7 @@ void CourseWindow::saveCsv()
                                  .arg(QDir::toNativeSeparators(beside)),
                              false) != Dialogs::Answer::Yes)
             return;
+    m_model->finishRemoval();
     const auto noted = [this](QList<QStringList> lines) {
         if (m_partial)
             lines.prepend({coverageText(m_model->results(), true)});
@@ -461,6 +462,7 @@ void CourseWindow::savePdf()
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Kursauswertung.pdf")), QStringLiteral("pdf"));
     if (path.isEmpty() || refused({path}))
         return;
+    m_model->finishRemoval();
     // The report is drawn beside the window's thread from a copy of the class, so the window
     // answers and keeps following the folder meanwhile.
     auto input = std::make_shared<const ClassReportInput>(ClassReportInput{

@@ -169,6 +169,33 @@ private Q_SLOTS:
         QCOMPARE(table.model.results().unusable().keys(), QStringList{fileAt(3)});
     }
 
+    // An export takes the class as it is now: the rows still queued to go leave at once,
+    // removalFinished() comes once, and the stopped slices do not come back.
+    void anExportTakesTheLeavingRowsOutAtOnce()
+    {
+        SortedTable table(batchOf(allFiles()), Overall, Qt::DescendingOrder);
+        table.model.setRemovalSlice(std::chrono::microseconds(0));
+        ClassBatch removal;
+        QList<int> kept;
+        for (const int i : allFiles())
+            if (i % 2 == 0)
+                removal.removed.append(fileAt(i));
+            else
+                kept.append(i);
+        table.model.applyBatch(std::move(removal));
+        QVERIFY(table.model.isRemoving());
+
+        QSignalSpy finished(&table.model, &ClassTableModel::removalFinished);
+        table.model.finishRemoval();
+        QVERIFY(!table.model.isRemoving());
+        QCOMPARE(finished.size(), 1);
+        const SortedTable afresh(batchOf(kept), Overall, Qt::DescendingOrder);
+        QCOMPARE(shown(table.proxy), shown(afresh.proxy));
+        QCOMPARE(table.model.results().spread().figures(6).count, int(kept.size()));
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size(), 1);
+    }
+
     // Opening a folder anew while rows are leaving forgets them; the new class fills in peace.
     void aNewReadingDropsTheRowsStillLeaving()
     {
