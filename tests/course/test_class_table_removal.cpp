@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <functional>
 
 using ClassFixtures::chapter6With;
 
@@ -72,6 +73,19 @@ struct SortedTable {
     }
 };
 
+// The files of the class that `goes` picks, as a part that finds them gone; the rest, in
+// order, in `kept`.
+ClassBatch removalOf(const std::function<bool(int)> &goes, QList<int> &kept)
+{
+    ClassBatch removal;
+    for (const int i : allFiles())
+        if (goes(i))
+            removal.removed.append(fileAt(i));
+        else
+            kept.append(i);
+    return removal;
+}
+
 void waitForRemoval(ClassTableModel &model)
 {
     QSignalSpy finished(&model, &ClassTableModel::removalFinished);
@@ -115,14 +129,8 @@ private Q_SLOTS:
         selectFile(7);  // g1, goes
         selectFile(11); // g2, stays
 
-        ClassBatch removal;
         QList<int> kept;
-        for (const int i : allFiles())
-            if (i % 3 == 1)
-                removal.removed.append(fileAt(i));
-            else
-                kept.append(i);
-        table.model.applyBatch(std::move(removal));
+        table.model.applyBatch(removalOf([](int i) { return i % 3 == 1; }, kept));
         if (oneRunATurn)
             QVERIFY(table.model.isRemoving());
         waitForRemoval(table.model);
@@ -175,14 +183,8 @@ private Q_SLOTS:
     {
         SortedTable table(batchOf(allFiles()), Overall, Qt::DescendingOrder);
         table.model.setRemovalSlice(std::chrono::microseconds(0));
-        ClassBatch removal;
         QList<int> kept;
-        for (const int i : allFiles())
-            if (i % 2 == 0)
-                removal.removed.append(fileAt(i));
-            else
-                kept.append(i);
-        table.model.applyBatch(std::move(removal));
+        table.model.applyBatch(removalOf([](int i) { return i % 2 == 0; }, kept));
         QVERIFY(table.model.isRemoving());
 
         QSignalSpy finished(&table.model, &ClassTableModel::removalFinished);
