@@ -105,8 +105,7 @@ int run(int &argc, char **argv)
     const QStringList folders = parser.positionalArguments();
     if (parser.isSet(key)) {
         // The key is the catalogue's own; a class would only be read for nothing.
-        if (!folders.isEmpty() || parser.isSet(csv) || parser.isSet(items) || parser.isSet(chapters) ||
-            parser.isSet(pdf) || parser.isSet(filter)) {
+        if (!folders.isEmpty() || parser.optionNames().size() > 1) {
             printLine(QStringLiteral("QuorvelKurs: --key steht allein, ohne Ordner und ohne weitere Optionen."));
             return 2;
         }
