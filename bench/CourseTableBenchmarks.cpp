@@ -32,7 +32,7 @@ QString fileName(int i)
 // The parts a pass over a class of generated answer files delivers, already read and scored.
 std::vector<ClassBatch> scoredParts(int files)
 {
-    std::mt19937 random(11);
+    std::mt19937 random(11); // NOLINT(bugprone-random-generator-seed): the same class every run
     std::vector<ClassBatch> parts;
     for (int i = 0; i < files; ++i) {
         if (i % FilesPerBatch == 0)

@@ -26,7 +26,9 @@ struct Settings {
         below = std::getenv("QUORVEL_DELAY_BELOW");
         belowLength = below ? std::strlen(below) : 0;
         const char *us = std::getenv("QUORVEL_DELAY_US");
-        delayNs = us ? std::atol(us) * 1000 : 1'000'000;
+        char *end = nullptr;
+        const long given = us ? std::strtol(us, &end, 10) : -1;
+        delayNs = given >= 0 && end != us && *end == '\0' ? given * 1000 : 1'000'000;
     }
 };
 

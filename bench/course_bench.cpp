@@ -8,6 +8,7 @@
 #include "ClassReading.h"
 #include "ClassResults.h"
 #include "MonotonicClock.h"
+#include "NumberArguments.h"
 #include "Samples.h"
 #include "TableRow.h"
 
@@ -56,7 +57,7 @@ std::vector<std::string> classPaths(const QString &folder, int files)
 // A class as a course leaves it: a hundred files a subfolder, every record different.
 std::vector<std::string> generateClass(const QString &folder, int files)
 {
-    std::mt19937 random(11);
+    std::mt19937 random(11); // NOLINT(bugprone-random-generator-seed): the same class every run
     char record[395];
     for (int i = 0; i < files; ++i) {
         const QString path = classFile(folder, i);
@@ -197,9 +198,9 @@ int main(int argc, char *argv[])
     bool onlyShare = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--runs")
-            runs = std::max(1, std::atoi(argv[i + 1]));
+            runs = countArgument(argv[i + 1]);
         if (std::string(argv[i]) == "--large")
-            largeClass = std::max(1, std::atoi(argv[i + 1]));
+            largeClass = countArgument(argv[i + 1]);
         if (std::string(argv[i]) == "--share")
             share = argv[i + 1];
     }

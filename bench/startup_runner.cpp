@@ -7,6 +7,7 @@
 // where the program may take at most LIMIT times the baseline's median.
 
 #include "MonotonicClock.h"
+#include "NumberArguments.h"
 #include "Samples.h"
 #include "TableRow.h"
 
@@ -84,8 +85,8 @@ int main(int argc, char *argv[])
 {
     if (argc != 7)
         fail("usage: bench_startup RUNS LIMIT MEASURE PROGRAM BASELINE_NAME BASELINE_PROGRAM");
-    const int runs = std::max(1, std::atoi(argv[1]));
-    const double limit = std::atof(argv[2]);
+    const int runs = countArgument(argv[1]);
+    const double limit = numberArgument(argv[2]);
     const std::string measure = argv[3];
     const char *program = argv[4];
     const std::string baselineName = argv[5];

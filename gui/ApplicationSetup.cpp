@@ -33,10 +33,13 @@ bool localXServerAnswers(const char *display)
 {
     if (display[0] != ':')
         return true;
-    const int number = std::atoi(display + 1);
+    char *end = nullptr;
+    const long number = std::strtol(display + 1, &end, 10);
+    if (end == display + 1)
+        return true;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%d", number);
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%ld", number);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0)
         return true;

@@ -170,13 +170,14 @@ void RecoveryKeeper::writeWanted()
 {
     if (!m_wanted || m_discarded)
         return;
+    const auto &[record, answerFile] = *m_wanted;
     const quint64 number = ++m_copiesStarted;
     if (!ownCopy()) {
         copyFailed();
         return;
     }
-    m_lastKept = m_wanted->first;
-    m_writer.start([this, number, path = copyPath(), bytes = encoded(m_wanted->first, m_wanted->second)] {
+    m_lastKept = record;
+    m_writer.start([this, number, path = copyPath(), bytes = encoded(record, answerFile)] {
         const bool written = FileSaving::save(path, bytes);
         QMetaObject::invokeMethod(
             this, [this, number, written] { writeFinished(number, written); }, Qt::QueuedConnection);

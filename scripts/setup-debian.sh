@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make clang-tidy
+    cmake g++ make clang-tidy-22
     # The sanitizer round is built by clang with its sanitizer runtimes.
     clang libclang-rt-14-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n

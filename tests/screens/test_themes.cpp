@@ -98,7 +98,7 @@ QColor colourOf(const QVariant &value)
 
 void addCells(QList<Painted> &painted, const QAbstractItemView *view)
 {
-    const QPalette palette = view->palette();
+    const QPalette &palette = view->palette();
     if (qobject_cast<const QHeaderView *>(view)) {
         painted.append({nameOf(view), palette.color(QPalette::ButtonText), palette.color(QPalette::Button)});
         return;

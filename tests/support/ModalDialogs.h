@@ -38,7 +38,7 @@ inline void closeLeftOpen(const QPointer<QDialog> &dialog, QDeadlineTimer deadli
 template <typename Dialog>
 void poll(std::function<void(Dialog *)> action, QDeadlineTimer deadline, int delayMs)
 {
-    QTimer::singleShot(delayMs, [action, deadline] {
+    QTimer::singleShot(delayMs, [action = std::move(action), deadline] {
         if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
             const QPointer<QDialog> guard(dialog);
             action(dialog);
