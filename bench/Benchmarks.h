@@ -21,5 +21,6 @@ void runEvaluationBenchmarks(const BenchFixture &fixture, int runs);
 // The snapshot of the shown result window, against libjpeg alone.
 void runSnapshotBenchmarks(QWidget *resultWindow, const BenchFixture &fixture, int runs);
 
-// The course overview's table taking in the last part of a class of 10,000 files.
-void runCourseTableBenchmarks(int runs);
+// The course overview's table taking in the last part of a class of 10,000 files, and
+// losing a tenth of the rows of a class of largeClass files.
+void runCourseTableBenchmarks(int runs, int largeClass);

@@ -17,12 +17,22 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <random>
+#include <string>
 
 namespace {
 
 constexpr int ClassSize = 10000;
-constexpr int LargeClassSize = 100000;
+
+// 100000 as "100,000", as the table writes its sizes.
+std::string grouped(int number)
+{
+    std::string digits = std::to_string(number);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), ",");
+    return digits;
+}
 
 QString fileName(int i)
 {
@@ -77,7 +87,7 @@ struct RemovalCase {
     int sortColumn = ClassTableModel::FileColumn;
 };
 
-// The window's thread while 10,000 of 100,000 rows go in one part, as when files or folders
+// The window's thread while a tenth of a large class's rows go in one part, as when files or folders
 // are removed: its work (processor time, so other load on the machine does not count) in the
 // longest stretch it is busy at once (the part's arrival, then each turn of the event loop,
 // painting included), and its work until the last row is gone.
@@ -86,7 +96,7 @@ struct RemovalTimes {
     Samples total;
 };
 
-void timeRemoval(ClassTableModel &model, const ClassBatch &removal, RemovalTimes &times)
+void timeRemoval(ClassTableModel &model, const ClassBatch &removal, int rowsLeft, RemovalTimes &times)
 {
     ClassBatch copy = removal;
     std::int64_t longest = workNs([&] { model.applyBatch(std::move(copy)); });
@@ -96,7 +106,7 @@ void timeRemoval(ClassTableModel &model, const ClassBatch &removal, RemovalTimes
         longest = std::max(longest, turn);
         total += turn;
     }
-    if (model.rowCount() != LargeClassSize - int(removal.removed.size()))
+    if (model.rowCount() != rowsLeft)
         qFatal("the rows were not removed");
     times.longest.add(longest);
     times.total.add(total);
@@ -104,10 +114,13 @@ void timeRemoval(ClassTableModel &model, const ClassBatch &removal, RemovalTimes
 
 void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const RemovalCase &removalCase)
 {
+    const int rows = int(std::accumulate(parts.begin(), parts.end(), std::size_t(0),
+                                         [](std::size_t sum, const ClassBatch &part) { return sum + part.results.size(); }));
     ClassBatch removal;
-    for (int i = 0; i < LargeClassSize; ++i)
+    for (int i = 0; i < rows; ++i)
         if (removalCase.removed(i))
             removal.removed.append(fileName(i));
+    const int rowsLeft = rows - int(removal.removed.size());
     RemovalTimes alone;
     RemovalTimes shown;
     for (int run = 0; run < runs; ++run) {
@@ -117,16 +130,17 @@ void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const Remo
                 ClassBatch copy = part;
                 model.applyBatch(std::move(copy));
             }
-            timeRemoval(model, removal, alone);
+            timeRemoval(model, removal, rowsLeft, alone);
         }
         ShownTable table(parts);
         table.view.sortByColumn(removalCase.sortColumn, Qt::AscendingOrder);
         ClassBatch last = parts.back();
         table.model.applyBatch(std::move(last));
         EventWait::settle(20);
-        timeRemoval(table.model, removal, shown);
+        timeRemoval(table.model, removal, rowsLeft, shown);
     }
-    const std::string measure = "Course: remove 10,000 of 100,000 rows, " + removalCase.name;
+    const std::string measure = "Course: remove " + grouped(int(removal.removed.size())) + " of " + grouped(rows)
+                                + " rows, " + removalCase.name;
     TableRow::withinFrame(measure + ", the model alone: longest turn", alone.longest.medianMs()).print();
     TableRow::forInformation("— until the last row is gone", alone.total.medianMs(), "total").print();
     TableRow::withinFrame(measure + ", through the window's sorting proxy and view: longest turn",
@@ -137,7 +151,7 @@ void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const Remo
 
 } // namespace
 
-void runCourseTableBenchmarks(int runs)
+void runCourseTableBenchmarks(int runs, int largeClass)
 {
     const std::vector<ClassBatch> parts = scoredParts(ClassSize);
     const Samples lastPart = Samples::collect(runs, [&] {
@@ -161,12 +175,14 @@ void runCourseTableBenchmarks(int runs)
 
     // Filling 100,000 rows takes seconds a run, so fewer runs.
     const int removalRuns = std::max(1, runs / 4);
-    const std::vector<ClassBatch> largeParts = scoredParts(LargeClassSize);
+    const std::vector<ClassBatch> largeParts = scoredParts(largeClass);
     const int overall = int(ClassColumns::participants().size()) - 1;
+    const int tenth = largeClass / 10;
     for (const RemovalCase &removalCase : std::vector<RemovalCase>{
-             {"one run of rows (sorted by file)", [](int i) { return i < 10000; }},
-             {"every tenth folder of 100 (100 runs, sorted by file)", [](int i) { return (i / 100) % 10 == 0; }},
-             {"every tenth file (10,000 runs, sorted by the overall percent)", [](int i) { return i % 10 == 0; },
-              overall}})
+             {"one run of rows (sorted by file)", [tenth](int i) { return i < tenth; }},
+             {"every tenth folder of 100 (" + grouped(largeClass / 1000) + " runs, sorted by file)",
+              [](int i) { return (i / 100) % 10 == 0; }},
+             {"every tenth file (" + grouped(tenth) + " runs, sorted by the overall percent)",
+              [](int i) { return i % 10 == 0; }, overall}})
         removalBenchmark(removalRuns, largeParts, removalCase);
 }

@@ -22,14 +22,21 @@ int main(int argc, char *argv[])
     DialogScript::setStrict(true);
 
     int runs = 21;
+    int largeClass = 100000;
     const QStringList arguments = QApplication::arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--runs"));
         at >= 0 && at + 1 < arguments.size())
         runs = qMax(1, arguments.at(at + 1).toInt());
+    // --smoke: one run of everything with a tenth of the large class, to see that every
+    // benchmark still runs (the test run does this, also under the sanitizers).
+    if (arguments.contains(QStringLiteral("--smoke"))) {
+        runs = 1;
+        largeClass = 10000;
+    }
 
     // --course: only the course table's rows, for work on the course overview.
     if (arguments.contains(QStringLiteral("--course"))) {
-        runCourseTableBenchmarks(runs);
+        runCourseTableBenchmarks(runs, largeClass);
         return 0;
     }
     const BenchFixture fixture;
@@ -37,6 +44,6 @@ int main(int argc, char *argv[])
     runQuizBenchmarks(fixture, runs);
     runFileBenchmarks(fixture, runs);
     runEvaluationBenchmarks(fixture, runs);
-    runCourseTableBenchmarks(runs);
+    runCourseTableBenchmarks(runs, largeClass);
     return 0;
 }
