@@ -15,7 +15,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -16,7 +16,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-#include <QtTest>
+#include <QTest>
 
 using ClassFixtures::chapter6With;
 

@@ -6,7 +6,7 @@
 #include "ParticipantResult.h"
 #include "QuestionCatalogue.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "ColumnModel.h"
 
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 // The window's tables sort through this proxy: names in German order, figures by value,
 // and cells without a value last whichever way the trainer sorts.

@@ -29,7 +29,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QValueAxis>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

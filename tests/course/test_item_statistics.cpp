@@ -4,7 +4,7 @@
 #include "ParticipantResult.h"
 #include "QuestionCatalogue.h"
 
-#include <QtTest>
+#include <QTest>
 
 using ClassFixtures::chapter6With;
 

@@ -17,7 +17,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <memory>

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QHash>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 // The review windows at their designed sizes: the layout rule holds, every control lies
 // inside the content and beside every other, and every text fits its control. Runs at

@@ -5,7 +5,7 @@
 #include "TestBytes.h"
 #include "TestFiles.h"
 
-#include <QtTest>
+#include <QTest>
 
 const QList<qreal> ResultWindowRun::SampleValues{100, 46, 42, 0, 95, 87};
 

@@ -7,7 +7,7 @@
 #include "Tquorvelauswmenufrm.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The evaluation's result window and review menu at their designed sizes: every control
 // inside the window and beside every other, every text fitting its control, every

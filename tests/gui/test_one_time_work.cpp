@@ -2,7 +2,7 @@
 #include "OneTimeWork.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "WindowGeometry.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

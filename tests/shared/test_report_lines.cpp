@@ -3,7 +3,7 @@
 #include "ReportLines.h"
 #include "TestBytes.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestReportLines : public QObject
 {

@@ -2,7 +2,7 @@
 #include "QuestionCatalogue.h"
 #include "RecordFixtures.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

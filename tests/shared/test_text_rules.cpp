@@ -1,6 +1,6 @@
 #include "TextRules.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestTextRules : public QObject
 {
