@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     cmake g++ make clang-tidy-22
-    # The sanitizer round is built by clang with its sanitizer runtimes.
-    clang libclang-rt-14-dev
+    # The sanitizer round is built by clang with its sanitizer runtimes, and linked by lld.
+    clang libclang-rt-14-dev lld
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libjpeg62-turbo-dev fonts-liberation2
     xvfb xauth xdotool e2fsprogs util-linux strace
