@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <random>
 #include <string>
 
@@ -114,8 +113,9 @@ void timeRemoval(ClassTableModel &model, const ClassBatch &removal, int rowsLeft
 
 void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const RemovalCase &removalCase)
 {
-    const int rows = int(std::accumulate(parts.begin(), parts.end(), std::size_t(0),
-                                         [](std::size_t sum, const ClassBatch &part) { return sum + part.results.size(); }));
+    int rows = 0;
+    for (const ClassBatch &part : parts)
+        rows += int(part.results.size());
     ClassBatch removal;
     for (int i = 0; i < rows; ++i)
         if (removalCase.removed(i))
@@ -139,8 +139,8 @@ void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const Remo
         EventWait::settle(20);
         timeRemoval(table.model, removal, rowsLeft, shown);
     }
-    const std::string measure = "Course: remove " + grouped(int(removal.removed.size())) + " of " + grouped(rows)
-                                + " rows, " + removalCase.name;
+    const std::string measure = "Course: remove " + grouped(int(removal.removed.size())) + " of " +
+                                grouped(rows) + " rows, " + removalCase.name;
     TableRow::withinFrame(measure + ", the model alone: longest turn", alone.longest.medianMs()).print();
     TableRow::forInformation("— until the last row is gone", alone.total.medianMs(), "total").print();
     TableRow::withinFrame(measure + ", through the window's sorting proxy and view: longest turn",
