@@ -7,6 +7,7 @@
 #include "Benchmarks.h"
 #include "Branding.h"
 #include "Dialogs.h"
+#include "NumberArguments.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -26,7 +27,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = QApplication::arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--runs"));
         at >= 0 && at + 1 < arguments.size())
-        runs = qMax(1, arguments.at(at + 1).toInt());
+        runs = countArgument(qPrintable(arguments.at(at + 1)));
     // --smoke: one run of everything with a tenth of the large class, to see that every
     // benchmark still runs (the test run does this, also under the sanitizers).
     if (arguments.contains(QStringLiteral("--smoke"))) {
