@@ -58,6 +58,16 @@ QMap<QString, ChapterSpread> ClassResults::groupSpreads() const
     return spreads;
 }
 
+QStringList ClassResults::groups() const
+{
+    QStringList groups;
+    for (const ParticipantResult &result : m_results)
+        if (const QString group = groupOf(result.file); !group.isEmpty() && !groups.contains(group))
+            groups.append(group);
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
 std::vector<QuestionStatistics> ClassResults::questions() const
 {
     std::vector<QuestionStatistics> questions;

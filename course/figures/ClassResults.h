@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // The spread of each group (first-level subfolder) among the participants the filter
     // takes, by group; files beside the subfolders belong to none. Worked out when asked.
     QMap<QString, ChapterSpread> groupSpreads() const;
+    // Every group of the class, whatever the filter takes, sorted.
+    QStringList groups() const;
 
     const ParticipantFilter &filter() const { return m_filter; }
     bool isIncluded(const ParticipantResult &result) const { return m_filter.matches(result.file); }

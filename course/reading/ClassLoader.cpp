@@ -1,6 +1,5 @@
 #include "ClassLoader.h"
 
-#include "ClassTableModel.h"
 #include "FolderWatch.h"
 #include "UnusableReport.h"
 
@@ -18,8 +17,8 @@ struct ClassLoader::Receiver {
     ClassLoader *loader = nullptr;
 };
 
-ClassLoader::ClassLoader(ClassTableModel *model, QObject *parent)
-    : QObject(parent), m_model(model), m_watch(new FolderWatch(this)), m_receiver(std::make_shared<Receiver>())
+ClassLoader::ClassLoader(ClassBatchSink *sink, QObject *parent)
+    : QObject(parent), m_sink(sink), m_watch(new FolderWatch(this)), m_receiver(std::make_shared<Receiver>())
 {
     m_receiver->loader = this;
     m_settle.setSingleShot(true);
@@ -38,10 +37,12 @@ ClassLoader::ClassLoader(ClassTableModel *model, QObject *parent)
             Q_EMIT progress(done, m_running.progressMaximum());
     });
     connect(&m_running, &QFutureWatcher<void>::finished, this, &ClassLoader::passFinished);
-    connect(m_model, &ClassTableModel::removalFinished, this, [this] {
-        if (std::exchange(m_endAfterRemoval, false))
-            passFinished();
-    });
+}
+
+void ClassLoader::removalFinished()
+{
+    if (std::exchange(m_endAfterRemoval, false))
+        passFinished();
 }
 
 ClassLoader::~ClassLoader()
@@ -63,7 +64,7 @@ void ClassLoader::setIntervals(int settleMs, int recheckMs)
 
 void ClassLoader::open(const QString &folder)
 {
-    m_model->clear();
+    m_sink->clear();
     m_stamps.clear();
     m_folder = folder;
     start(Pass::Fresh);
@@ -156,12 +157,12 @@ void ClassLoader::take(int generation, ClassBatch &&batch)
         m_stamps.insert(file, stamp);
     for (const QString &file : batch.removed)
         m_stamps.remove(file);
-    m_model->applyBatch(std::move(batch));
+    m_sink->applyBatch(std::move(batch));
 }
 
 void ClassLoader::passFinished()
 {
-    if (m_model->isRemoving()) {
+    if (m_sink->isRemoving()) {
         m_endAfterRemoval = true; // the counts and figures are told once the table is right
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassBatchSink.h"
 #include "ClassReading.h"
 
 #include <QFutureWatcher>
@@ -9,10 +10,9 @@
 
 #include <memory>
 
-class ClassTableModel;
 class FolderWatch;
 
-// Reads a class folder into the table model off the window's thread, part by part, and
+// Reads a class folder off the window's thread into whatever keeps the class, part by part, and
 // keeps it up to date. Every folder is watched before it is listed, so files saved while
 // a pass runs are noticed; a little after a change, and every half minute anyway (network
 // shares report no changes made on other machines), a quiet re-check compares every file's
@@ -25,7 +25,7 @@ public:
     static constexpr int SettleMs = 300;     // changes come in bursts while files are copied
     static constexpr int RecheckMs = 30'000; // the longest a change on a share goes unseen
 
-    explicit ClassLoader(ClassTableModel *model, QObject *parent = nullptr);
+    explicit ClassLoader(ClassBatchSink *sink, QObject *parent = nullptr);
     ~ClassLoader() override;
 
     // Forgets the current class and reads the folder from scratch.
@@ -43,6 +43,9 @@ public:
     // Tests shorten the waits.
     void setIntervals(int settleMs, int recheckMs);
 
+    // The keeper of the class has taken out the last row of the files found gone.
+    void removalFinished();
+
 Q_SIGNALS:
     void progress(int done, int total);
     // A full reading started or ended.
@@ -59,7 +62,7 @@ private:
     void take(int generation, ClassBatch &&batch);
 
     struct Receiver;
-    ClassTableModel *m_model;
+    ClassBatchSink *m_sink;
     FolderWatch *m_watch;
     std::shared_ptr<Receiver> m_receiver;
     QString m_folder;

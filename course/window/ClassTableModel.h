@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassBatchSink.h"
 #include "ClassResults.h"
 #include "ColumnModel.h"
 
@@ -17,7 +18,7 @@
 // out as many runs of neighbouring rows as fit in a slice of a frame, so the window stays
 // responsive while thousands go. Rows are queued by key, not by number, so parts arriving
 // meanwhile (new rows, changed rows, further removals) find every row where it is.
-class ClassTableModel : public QAbstractTableModel
+class ClassTableModel : public QAbstractTableModel, public ClassBatchSink
 {
     Q_OBJECT
 
@@ -32,10 +33,10 @@ public:
     // The time one turn of the event loop may spend taking rows out.
     static constexpr std::chrono::microseconds RemovalSlice{6000};
 
-    void applyBatch(ClassBatch &&batch);
-    void clear();
+    void applyBatch(ClassBatch &&batch) override;
+    void clear() override;
     // Whether rows are still queued to go; removalFinished() follows when the last has gone.
-    bool isRemoving() const { return !m_leaving.empty(); }
+    bool isRemoving() const override { return !m_leaving.empty(); }
     // Takes every queued row out now: an export must not hold files already found gone.
     void finishRemoval();
     // Tests take one run of rows a turn, to see parts arriving in between.

@@ -1,54 +1,38 @@
 #include "CourseWindow.h"
 
 #include "Branding.h"
-#include "ChapterChart.h"
-#include "ChapterTableModel.h"
-#include "ClassColumns.h"
 #include "ClassCoverage.h"
 #include "ClassCsv.h"
 #include "ClassLoader.h"
 #include "ClassReading.h"
 #include "ClassReport.h"
+#include "ChaptersTab.h"
 #include "ClassTableModel.h"
-#include "ColumnModel.h"
 #include "Dialogs.h"
 #include "ExportPaths.h"
 #include "FocusScrollArea.h"
 #include "Fonts.h"
-#include "ItemRanking.h"
-#include "ItemTableModel.h"
 #include "ParticipantProxy.h"
-#include "Glossary.h"
+#include "ParticipantsTab.h"
 #include "Pictures.h"
 #include "ProgramStart.h"
-#include "QuestionCatalogue.h"
-#include "TextRules.h"
-#include "TotalHistogram.h"
+#include "QuestionsTab.h"
+#include "UnusableTab.h"
 #include "WindowGeometry.h"
 #include "WindowParts.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTableWidget>
-#include <QTextBrowser>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -67,29 +51,11 @@ QPushButton *addButton(QLayout *layout, const char *name, const QString &caption
     return button;
 }
 
-QTableView *newTableView(const char *name, const QString &accessibleName)
-{
-    auto *view = new QTableView;
-    view->setObjectName(QLatin1StringView(name));
-    view->setAccessibleName(accessibleName);
-    view->setSortingEnabled(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAlternatingRowColors(false);
-    view->verticalHeader()->hide();
-    // Rows of one height: the view never measures a hundred thousand of them.
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    return view;
-}
-
 } // namespace
 
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
-      m_tableProxy(new ParticipantProxy(m_model, this)), m_items(new ItemTableModel(this)),
-      m_itemProxy(new ColumnSortProxy(m_items, this)), m_chapters(new ChapterTableModel(this)), m_figuresTimer(new QTimer(this))
+      m_tableProxy(new ParticipantProxy(m_model, this)), m_figuresTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
@@ -130,10 +96,17 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("Tabs"));
     m_tabs->setAccessibleName(QStringLiteral("Ansichten"));
     layout->addWidget(m_tabs, 1);
-    buildTableTab();
-    buildChartTab();
-    buildItemTab();
-    buildUnusableTab();
+    m_participants = new ParticipantsTab(m_tableProxy);
+    m_tabs->addTab(m_participants, QStringLiteral("&Teilnehmer"));
+    m_chapters = new ChaptersTab(m_model->results());
+    m_tabs->addTab(m_chapters, QStringLiteral("&Kapitel"));
+    m_questions = new QuestionsTab;
+    m_tabs->addTab(m_questions, QStringLiteral("F&ragen"));
+    m_unusable = new UnusableTab;
+    m_tabs->addTab(m_unusable, QStringLiteral("&Nicht auswertbar"));
+    connect(m_participants, &ParticipantsTab::filterChanged, m_model, &ClassTableModel::setFilter);
+    // Double-click or Enter on a row: the participant's own evaluation.
+    connect(m_participants, &ParticipantsTab::participantActivated, this, &CourseWindow::openParticipant);
     // A tab chosen by its access key or a click brings the keyboard to what it shows; arrow
     // keys on the focused tab bar leave the focus there.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
@@ -179,6 +152,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
+    connect(m_model, &ClassTableModel::removalFinished, m_loader, &ClassLoader::removalFinished);
     connect(m_reloadButton, &QPushButton::clicked, m_loader, &ClassLoader::reload);
     auto *reloadKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(reloadKey, &QShortcut::activated, m_reloadButton, &QPushButton::click);
@@ -231,152 +205,6 @@ CourseWindow::~CourseWindow()
 {
     m_report.cancel();
     m_report.waitForFinished();
-}
-
-void CourseWindow::buildTableTab()
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *filterRow = new QHBoxLayout;
-    auto *filterLabel = new QLabel(QStringLiteral("&Filter:"));
-    m_filter = new QLineEdit;
-    m_filter->setObjectName(QStringLiteral("Filter"));
-    m_filter->setAccessibleName(QStringLiteral("Filter nach Dateiname"));
-    m_filter->setPlaceholderText(QStringLiteral("Teil des Dateinamens"));
-    m_filter->setClearButtonEnabled(true);
-    filterLabel->setBuddy(m_filter);
-    filterRow->addWidget(filterLabel);
-    filterRow->addWidget(m_filter, 1);
-    // Subfolders are groups (a class each, say); one of them can be shown on its own.
-    m_groupLabel = new QLabel(QStringLiteral("&Gruppe:"));
-    m_group = new QComboBox;
-    m_group->setObjectName(QStringLiteral("Group"));
-    m_group->setAccessibleName(QStringLiteral("Gruppe (Unterordner)"));
-    m_group->addItem(QStringLiteral("Alle"));
-    m_groupLabel->setBuddy(m_group);
-    filterRow->addWidget(m_groupLabel);
-    filterRow->addWidget(m_group);
-    m_groupLabel->hide();
-    m_group->hide();
-    layout->addLayout(filterRow);
-
-    const auto applyFilter = [this] {
-        m_model->setFilter({m_filter->text(), m_group->currentIndex() > 0 ? m_group->currentText() : QString()});
-    };
-    connect(m_filter, &QLineEdit::textChanged, this, applyFilter);
-    connect(m_group, &QComboBox::currentIndexChanged, this, applyFilter);
-
-    m_table = newTableView("ClassTable", QStringLiteral("Ergebnisse der Teilnehmer"));
-    m_table->setModel(m_tableProxy);
-    m_table->horizontalHeader()->setSectionResizeMode(ClassTableModel::FileColumn, QHeaderView::Stretch);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    m_table->sortByColumn(ClassTableModel::FileColumn, Qt::AscendingOrder);
-    // Double-click or Enter on a row: the participant's own evaluation.
-    connect(m_table, &QAbstractItemView::activated, this, &CourseWindow::openParticipant);
-    layout->addWidget(m_table, 1);
-    page->setFocusProxy(m_table);
-    m_tabs->addTab(page, QStringLiteral("&Teilnehmer"));
-}
-
-void CourseWindow::buildChartTab()
-{
-    // The figures per chapter beside the box plot of the chapters' percentages, the
-    // histogram of the totals under it: both charts get the width their labels need.
-    m_chapterTable = newTableView("ChapterTable", QStringLiteral("Kennzahlen je Kapitel"));
-    m_chapterTable->setSortingEnabled(false);
-    m_chapterTable->setModel(m_chapters);
-    m_chapterTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-
-    auto *boxes = new QWidget;
-    auto *boxesLayout = new QVBoxLayout(boxes);
-    boxesLayout->setContentsMargins(0, 0, 0, 0);
-    m_sideBySide = new QCheckBox(QStringLiteral("Gr&uppen nebeneinander"));
-    m_sideBySide->setObjectName(QStringLiteral("GroupsSideBySide"));
-    m_sideBySide->setAccessibleName(QStringLiteral("Gruppen nebeneinander"));
-    m_sideBySide->setToolTip(QStringLiteral("Für jeden Unterordner eigene Kästen, in der Legende benannt"));
-    m_sideBySide->hide();
-    connect(m_sideBySide, &QCheckBox::toggled, this, &CourseWindow::refreshChart);
-    boxesLayout->addWidget(m_sideBySide);
-    m_chart = new ChapterChart;
-    m_chart->setObjectName(QStringLiteral("ChapterChart"));
-    m_chart->setFocusPolicy(Qt::StrongFocus);
-    boxesLayout->addWidget(m_chart, 1);
-
-    auto *charts = new QSplitter(Qt::Vertical);
-    charts->addWidget(boxes);
-    m_histogram = new TotalHistogram;
-    m_histogram->setObjectName(QStringLiteral("TotalHistogram"));
-    m_histogram->setFocusPolicy(Qt::StrongFocus);
-    charts->addWidget(m_histogram);
-    charts->setStretchFactor(0, 3);
-    charts->setStretchFactor(1, 2);
-
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_chapterTable);
-    splitter->addWidget(charts);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
-    splitter->setFocusProxy(m_chart);
-    m_tabs->addTab(splitter, QStringLiteral("&Kapitel"));
-}
-
-void CourseWindow::buildItemTab()
-{
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    m_itemTable = newTableView("ItemTable", QStringLiteral("Fragenanalyse"));
-    m_itemTable->setModel(m_itemProxy);
-    m_itemTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_itemTable->horizontalHeader()->setStretchLastSection(true);
-    m_itemTable->sortByColumn(ClassColumns::Facility, Qt::AscendingOrder); // hardest first
-    splitter->addWidget(m_itemTable);
-
-    auto *detail = new QWidget;
-    auto *detailLayout = new QVBoxLayout(detail);
-    m_questionCaption = new QLabel(QStringLiteral("Wählen Sie links eine Frage."));
-    m_questionCaption->setObjectName(QStringLiteral("QuestionCaption"));
-    m_questionCaption->setAccessibleName(QStringLiteral("Frage"));
-    m_questionCaption->setWordWrap(true);
-    m_questionCaption->setFont(Fonts::questionFont());
-    detailLayout->addWidget(m_questionCaption);
-    m_optionTable = new QTableWidget(QuestionCatalogue::OptionsPerQuestion, 6);
-    m_optionTable->setObjectName(QStringLiteral("OptionTable"));
-    m_optionTable->setAccessibleName(QStringLiteral("Antworten der gewählten Frage"));
-    m_optionTable->setHorizontalHeaderLabels({QStringLiteral("Antwort"), QStringLiteral("Text"),
-                                              QStringLiteral("Ankreuzen"), QStringLiteral("Angekreuzt"),
-                                              QStringLiteral("oben"), QStringLiteral("unten")});
-    const QStringList optionTerms{{}, {}, {}, QStringLiteral("Angekreuzt"), QStringLiteral("Angekreuzt oben"),
-                                  QStringLiteral("Angekreuzt unten")};
-    for (int column = 0; column < optionTerms.size(); ++column)
-        m_optionTable->horizontalHeaderItem(column)->setToolTip(Glossary::meaning(optionTerms.at(column)));
-    m_optionTable->verticalHeader()->hide();
-    m_optionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_optionTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_optionTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    detailLayout->addWidget(m_optionTable, 1);
-    m_explanations = new QTextBrowser;
-    m_explanations->setObjectName(QStringLiteral("OptionExplanations"));
-    m_explanations->setAccessibleName(QStringLiteral("Erklärungen der Antworten"));
-    m_explanations->setOpenLinks(false);
-    detailLayout->addWidget(m_explanations, 1);
-    splitter->addWidget(detail);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-
-    connect(m_itemTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { showQuestion(current); });
-    splitter->setFocusProxy(m_itemTable);
-    m_tabs->addTab(splitter, QStringLiteral("F&ragen"));
-}
-
-void CourseWindow::buildUnusableTab()
-{
-    m_unusableList = new QTreeWidget;
-    m_unusableList->setObjectName(QStringLiteral("UnusableList"));
-    m_unusableList->setAccessibleName(QStringLiteral("Nicht auswertbare Dateien"));
-    m_unusableList->setRootIsDecorated(false);
-    m_unusableList->setHeaderLabels({QStringLiteral("Datei"), QStringLiteral("Grund")});
-    m_tabs->addTab(m_unusableList, QStringLiteral("&Nicht auswertbar"));
 }
 
 void CourseWindow::openFolder(const QString &folder)
@@ -511,91 +339,21 @@ void CourseWindow::saveKey()
     m_status->setText(savedText(QDir::toNativeSeparators(path), false)); // the key is whole, read or not
 }
 
-void CourseWindow::refreshGroups()
-{
-    QStringList groups;
-    for (const ParticipantResult &result : m_model->results().results())
-        if (const QString group = groupOf(result.file); !group.isEmpty() && !groups.contains(group))
-            groups.append(group);
-    std::sort(groups.begin(), groups.end());
-    QStringList shown;
-    for (int index = 1; index < m_group->count(); ++index)
-        shown.append(m_group->itemText(index));
-    if (groups == shown)
-        return;
-    const QString current = m_group->currentIndex() > 0 ? m_group->currentText() : QString();
-    const QSignalBlocker blocker(m_group);
-    m_group->clear();
-    m_group->addItem(QStringLiteral("Alle"));
-    m_group->addItems(groups);
-    m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
-    for (QWidget *control : std::initializer_list<QWidget *>{m_groupLabel, m_group, m_sideBySide})
-        control->setVisible(!groups.isEmpty());
-}
-
 void CourseWindow::refreshFigures()
 {
     m_figuresTimer->stop();
-    refreshGroups();
-    refreshChart();
-    m_histogram->setSpread(m_model->results().spread());
-    m_chapters->setResults(m_model->results());
-    m_items->setResults(m_model->results());
-    m_itemProxy->invalidate(); // new figures may change which question is hardest
-    showQuestion(m_itemTable->currentIndex());
-}
-
-void CourseWindow::refreshChart()
-{
-    if (m_sideBySide->isChecked() && m_group->count() > 1)
-        m_chart->setGroups(m_model->results().groupSpreads());
-    else
-        m_chart->setSpread(m_model->results().spread());
+    m_participants->setGroups(m_model->results().groups());
+    m_chapters->refresh(m_participants->hasGroups());
+    m_questions->refresh(m_model->results());
 }
 
 void CourseWindow::refreshUnusable()
 {
     const auto &unusable = m_model->results().unusable();
-    m_unusableList->clear();
-    QList<QTreeWidgetItem *> items;
-    for (auto it = unusable.cbegin(); it != unusable.cend(); ++it)
-        items.append(new QTreeWidgetItem(QStringList{it.key(), it.value()}));
-    m_unusableList->addTopLevelItems(items);
-    m_tabs->setTabText(3, unusable.isEmpty() ? QStringLiteral("&Nicht auswertbar")
-                                             : QStringLiteral("&Nicht auswertbar (%1)").arg(unusable.size()));
-}
-
-void CourseWindow::showQuestion(const QModelIndex &proxyIndex)
-{
-    if (!proxyIndex.isValid())
-        return;
-    const QuestionStatistics &question = m_items->question(m_itemProxy->mapToSource(proxyIndex).row());
-    m_questionCaption->setText(
-        QStringLiteral("Kapitel %1: %2\n%3")
-            .arg(question.chapter)
-            .arg(QuestionCatalogue::chapterTitle(question.chapter),
-                 CollapseSpaces(QuestionCatalogue::reviewCaption(question.chapter, question.question))));
-    QString explanations;
-    for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
-        const int option = QuestionCatalogue::optionNumber(question.question, letter);
-        explanations += QStringLiteral("<p><b>%1)</b> %2</p>")
-                            .arg(QString(QuestionCatalogue::optionLetter(option)),
-                                 QuestionCatalogue::optionExplanation(question.chapter, option).toHtmlEscaped());
-        const QStringList cells{QString(QuestionCatalogue::optionLetter(option)),
-                                QuestionCatalogue::optionCaption(question.chapter, option),
-                                QuestionCatalogue::CorrectState(question.chapter, option)
-                                    ? QStringLiteral("✓ ja")
-                                    : QStringLiteral("nein"),
-                                figureText(asFigure(question.tickedShare(letter)), 0, QStringLiteral(" %")),
-                                figureText(asFigure(question.tickedAboveShare(letter)), 0, QStringLiteral(" %")),
-                                figureText(asFigure(question.tickedBelowShare(letter)), 0, QStringLiteral(" %"))};
-        for (int column = 0; column < cells.size(); ++column) {
-            auto *item = new QTableWidgetItem(cells.at(column));
-            item->setToolTip(m_optionTable->horizontalHeaderItem(column)->toolTip());
-            m_optionTable->setItem(letter, column, item);
-        }
-    }
-    m_explanations->setHtml(explanations);
+    m_unusable->showUnusable(unusable);
+    m_tabs->setTabText(m_tabs->indexOf(m_unusable), unusable.isEmpty()
+                                                        ? QStringLiteral("&Nicht auswertbar")
+                                                        : QStringLiteral("&Nicht auswertbar (%1)").arg(unusable.size()));
 }
 
 void CourseWindow::openParticipant(const QModelIndex &proxyIndex)

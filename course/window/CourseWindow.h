@@ -3,30 +3,23 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
-class ChapterChart;
-class ChapterTableModel;
+class ChaptersTab;
 class ClassLoader;
 class ClassTableModel;
-class ItemTableModel;
 class ParticipantProxy;
-class QCheckBox;
-class QComboBox;
+class ParticipantsTab;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTabWidget;
-class QTableView;
-class QTableWidget;
-class QTextBrowser;
 class QTimer;
-class TotalHistogram;
-class QTreeWidget;
+class QuestionsTab;
+class UnusableTab;
 
 // The course overview: a class folder's answer files as a sortable, filterable table, the
-// class per chapter as a box plot (or its groups side by side) and its totals as a histogram, the item analysis of every question, the files that
-// could not be used, and the exports.
+// class per chapter as a box plot (or its groups side by side) and its totals as a
+// histogram, the item analysis of every question, the files that could not be used (a tab
+// each), and the exports.
 class CourseWindow : public QWidget
 {
     Q_OBJECT
@@ -49,15 +42,8 @@ public:
     void openParticipant(const QModelIndex &proxyIndex);
 
 private:
-    void buildTableTab();
-    void buildChartTab();
-    void buildItemTab();
-    void buildUnusableTab();
     void refreshFigures();
-    void refreshChart(); // the class as one or its groups side by side
-    void refreshGroups();
     void refreshUnusable();
-    void showQuestion(const QModelIndex &proxyIndex);
     void showBusy();      // reading or drawing the report: progress and Abbrechen
     QString nothingToExportText() const; // why a read folder gives nothing, or nothing
     void updateExports();                // the export buttons, and why they are off
@@ -69,9 +55,6 @@ private:
     ClassTableModel *m_model;
     ClassLoader *m_loader;
     ParticipantProxy *m_tableProxy;
-    ItemTableModel *m_items;
-    QSortFilterProxyModel *m_itemProxy;
-    ChapterTableModel *m_chapters;
     QTimer *m_figuresTimer;
     QFutureWatcher<bool> m_report;
     QString m_reportPath;
@@ -87,19 +70,10 @@ private:
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QTabWidget *m_tabs = nullptr;
-    QLineEdit *m_filter = nullptr;
-    QLabel *m_groupLabel = nullptr;
-    QComboBox *m_group = nullptr;
-    QTableView *m_table = nullptr;
-    ChapterChart *m_chart = nullptr;
-    QCheckBox *m_sideBySide = nullptr;
-    TotalHistogram *m_histogram = nullptr;
-    QTableView *m_chapterTable = nullptr;
-    QTableView *m_itemTable = nullptr;
-    QLabel *m_questionCaption = nullptr;
-    QTableWidget *m_optionTable = nullptr;
-    QTextBrowser *m_explanations = nullptr;
-    QTreeWidget *m_unusableList = nullptr;
+    ParticipantsTab *m_participants = nullptr;
+    ChaptersTab *m_chapters = nullptr;
+    QuestionsTab *m_questions = nullptr;
+    UnusableTab *m_unusable = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_csvButton = nullptr;
     QPushButton *m_pdfButton = nullptr;
