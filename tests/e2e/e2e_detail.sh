@@ -7,9 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 evaluation="$1"
 e2e_require Xvfb xdotool iconv cmp
-e2e_make_workdir
-e2e_start_display
-cd "$e2e_workdir"
+e2e_start_in_workdir
 
 # Chapter 1 completed with option a of every question ticked, nothing else.
 {
@@ -26,13 +24,11 @@ cd "$e2e_workdir"
 e2e_evaluate "$evaluation" "$e2e_workdir/Quorvel.dat" alt+n # no snapshot picture
 program="$e2e_last_pid"
 main="$e2e_window"
-e2e_keys "$main" alt+e # "&Einzelauswertung"
-message="$(e2e_wait_window '^Quorvel Tarnik$')"
-e2e_keys "$message" Return # the message naming the report
+e2e_open_review_menu "$main"
 
 # The focus starts on "S&chließen"; Tab moves it to chapter 1, Enter opens its review and
 # Enter closes the review again.
-menu="$(e2e_wait_window '^Quorvel Einzelauswertung Tarnik$')"
+menu="$e2e_window"
 e2e_keys "$menu" Tab Return
 review="$(e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: .*ber- und Einblick$')"
 e2e_keys "$review" Return

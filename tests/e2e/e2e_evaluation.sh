@@ -9,16 +9,12 @@ source "$(dirname "$0")/lib.sh"
 quiz="$1"
 evaluation="$2"
 e2e_require Xvfb xdotool od
-e2e_make_workdir
-e2e_start_display
-cd "$e2e_workdir"
+e2e_start_in_workdir
 
 # The quiz: a new check, two ticks in chapter 1, confirmed, saved as Quorvel.dat.
-LANG=C LC_ALL=C e2e_run "$quiz"
+e2e_start_quiz "$quiz"
 program="$e2e_last_pid"
-box="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$box" Return
-main="$(e2e_wait_window '^Quorvel Tarnik$')"
+main="$e2e_window"
 e2e_keys "$main" Return
 chapter="$(e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: ')"
 e2e_keys "$chapter" space Return Return space alt+f

@@ -7,17 +7,12 @@ source "$(dirname "$0")/lib.sh"
 
 quiz="$1"
 e2e_require Xvfb xdotool od
-e2e_make_workdir
-e2e_start_display
-cd "$e2e_workdir"
+e2e_start_in_workdir
 
-# German whatever the system locale says.
-LANG=C LC_ALL=C e2e_run "$quiz"
+# German whatever the system locale says; "&Ja" starts a new check.
+e2e_start_quiz "$quiz"
 program="$e2e_last_pid"
-
-box="$(e2e_wait_window '^Best.*tigung$')" # "Bestätigung"
-e2e_keys "$box" Return                      # "&Ja" is the default
-main="$(e2e_wait_window '^Quorvel Tarnik$')"
+main="$e2e_window"
 e2e_keys "$main" Return # the focus starts on chapter 1
 
 # Tick option a, walk with Enter to option c, tick it, confirm with the access key.

@@ -8,9 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 quiz="$1"
 e2e_require Xvfb xdotool od stat
-e2e_make_workdir
-e2e_start_display
-cd "$e2e_workdir"
+e2e_start_in_workdir
 copies="$XDG_DATA_HOME/Quorvel Tarnik/recovery"
 
 # Prints the inode of the one recovery copy once there is one other than the one given;

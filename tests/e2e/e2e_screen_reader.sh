@@ -7,34 +7,23 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
-# Debian's own Python, which has the GObject bindings, whatever else is first on the path.
-python=/usr/bin/python3
-e2e_require Xvfb xdotool dbus-run-session "$python"
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-    || { echo "SKIP: the AT-SPI client library for Python is not installed"; exit 77; }
-if [ -z "${QUORVEL_OWN_DBUS_SESSION:-}" ]; then
-    exec dbus-run-session -- env QUORVEL_OWN_DBUS_SESSION=1 bash "$0" "$@"
-fi
+e2e_own_accessibility_bus "$0" "$@"
 
 quiz="$1"
 evaluation="$2"
-e2e_make_workdir
-e2e_start_display
-cd "$e2e_workdir"
+e2e_start_in_workdir
 # Qt answers over AT-SPI without waiting for a screen reader to announce itself.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C LC_ALL=C
 read_aloud()
 {
-    "$python" "$here/atspi_read.py" "$@"
+    "$e2e_python" "$here/atspi_read.py" "$@"
 }
 
 # A new check; chapter 6 opened from its button (Tab leads from chapter 1 to it), two of
 # its boxes ticked: Space ticks, Enter moves on.
-e2e_run "$quiz"
+e2e_start_quiz "$quiz"
 program="$e2e_last_pid"
-box="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$box" Return
-main="$(e2e_wait_window '^Quorvel Tarnik$')"
+main="$e2e_window"
 e2e_keys "$main" Tab Tab Tab Tab Tab Return
 chapter="$(e2e_wait_window '^Wiederholungsfragen zu Kapitel 6: ')"
 e2e_keys "$chapter" space Return Return space

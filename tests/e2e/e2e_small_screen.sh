@@ -10,20 +10,15 @@ quiz="$1"
 evaluation="$2"
 screen=1366x768
 e2e_require Xvfb xdotool
-e2e_make_workdir
-e2e_start_display "$screen"
-cd "$e2e_workdir"
+e2e_start_in_workdir "$screen"
 
 # The quiz: a new check; each chapter in turn gets its first box ticked and is confirmed:
 # Shift+Tab leads from the first box round to "Abbrechen", then to the confirm button,
 # which the window scrolls into view. After a confirmation the focus stands on the next
 # chapter's button.
-LANG=C LC_ALL=C e2e_run "$quiz"
+e2e_start_quiz "$quiz" "$screen"
 program="$e2e_last_pid"
-box="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$box" Return
-main="$(e2e_wait_window '^Quorvel Tarnik$')"
-e2e_check_on_screen "$main" "$screen"
+main="$e2e_window"
 for chapter in 1 2 3 4 5 6; do
     e2e_keys "$main" Return
     window="$(e2e_wait_window "^Wiederholungsfragen zu Kapitel $chapter: ")"
@@ -41,10 +36,8 @@ read -r -a flags <<<"$(od -An -v -tu1 -j389 -N6 Quorvel.dat)"
 e2e_evaluate "$evaluation" "$e2e_workdir/Quorvel.dat" alt+n "$screen" # no snapshot picture
 program="$e2e_last_pid"
 main="$e2e_window"
-e2e_keys "$main" alt+e # "&Einzelauswertung"
-message="$(e2e_wait_window '^Quorvel Tarnik$')"
-e2e_keys "$message" Return # the message naming the report
-menu="$(e2e_wait_window '^Quorvel Einzelauswertung Tarnik$')"
+e2e_open_review_menu "$main"
+menu="$e2e_window"
 e2e_check_on_screen "$menu" "$screen"
 e2e_keys "$menu" Tab
 for chapter in 1 2 3 4 5 6; do

@@ -8,16 +8,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
-# Debian's own Python, which has the GObject bindings, whatever else is first on the path.
-python=/usr/bin/python3
-e2e_require Xvfb xdotool dbus-run-session "$python"
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-    || { echo "SKIP: the AT-SPI client library for Python is not installed"; exit 77; }
 dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' \
     || { echo "SKIP: Qt's GTK platform theme (qt6-gtk-platformtheme) is not installed"; exit 77; }
-if [ -z "${QUORVEL_OWN_DBUS_SESSION:-}" ]; then
-    exec dbus-run-session -- env QUORVEL_OWN_DBUS_SESSION=1 bash "$0" "$@"
-fi
+e2e_own_accessibility_bus "$0" "$@"
 
 quiz="$1"
 course="$2"
@@ -29,14 +22,12 @@ export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C LC_ALL=C
 painted()
 {
-    "$python" "$here/painted_contrast.py" "$e2e_workdir/screen/Xvfb_screen0" "$@"
+    "$e2e_python" "$here/painted_contrast.py" "$e2e_workdir/screen/Xvfb_screen0" "$@"
 }
 
 # A new check, chapter 1 opened from its button.
-e2e_run "$quiz"
-box="$(e2e_wait_window '^Best.*tigung$')"
-e2e_keys "$box" Return
-main="$(e2e_wait_window '^Quorvel Tarnik$')"
+e2e_start_quiz "$quiz"
+main="$e2e_window"
 e2e_keys "$main" Return
 e2e_wait_window '^Wiederholungsfragen zu Kapitel 1: ' >/dev/null
 painted "Wiederholungsfragen zu Kapitel 1" "label=" "check box=Frage 1, Antwort a" \
@@ -45,7 +36,7 @@ painted "Wiederholungsfragen zu Kapitel 1" "label=" "check box=Frage 1, Antwort 
 # A class whose chapter 6 results run from 0 % to 100 %: question 1 wants a to d ticked,
 # question 2 a to c.
 mkdir class
-"$python" - class <<'PY'
+"$e2e_python" - class <<'PY'
 import sys
 ticks = {"null": [7], "zwoelf": [], "siebenunddreissig": [0, 1], "hundert": [0, 1, 2, 3, 4, 5, 6]}
 for name, ticked in ticks.items():

@@ -44,6 +44,15 @@ e2e_make_workdir()
     export XDG_DATA_HOME="$e2e_workdir/data"
 }
 
+# A fresh work folder, made the current one, and a display (its size as for
+# e2e_start_display): how most tests begin.
+e2e_start_in_workdir()
+{
+    e2e_make_workdir
+    e2e_start_display "$@"
+    cd "$e2e_workdir"
+}
+
 # Starts Xvfb on a free display, with a screen of the given size (1280x1024 unless told),
 # and exports DISPLAY once it accepts connections. With a folder as second argument, the
 # screen's pixels can be read there at any time, in the file Xvfb_screen0 (XWD format).
@@ -59,6 +68,24 @@ e2e_start_display()
         waited=$((waited + 1))
     done
     export DISPLAY=":$(head -n1 "$numberFile")"
+}
+
+# Debian's own Python, which has the GObject bindings, whatever else is first on the path.
+e2e_python=/usr/bin/python3
+
+# For tests that read the programs over AT-SPI: skips without the AT-SPI client library,
+# then runs the script (its path and arguments) again on a private D-Bus session, so the
+# accessibility bus is the test's own. Returns only in that second run.
+e2e_own_accessibility_bus()
+{
+    local script="$1"
+    shift
+    e2e_require Xvfb xdotool dbus-run-session "$e2e_python"
+    "$e2e_python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+        || { echo "SKIP: the AT-SPI client library for Python is not installed"; exit 77; }
+    if [ -z "${QUORVEL_OWN_DBUS_SESSION:-}" ]; then
+        exec dbus-run-session -- env QUORVEL_OWN_DBUS_SESSION=1 bash "$script" "$@"
+    fi
 }
 
 # Starts a program in the background; its process id is in $e2e_last_pid.
@@ -126,6 +153,19 @@ e2e_check_on_screen()
     fi
 }
 
+# Starts the quiz (its path) in German and answers its opening question for a new check.
+# Leaves the main window's id in $e2e_window and the process id in $e2e_last_pid. With a
+# screen size (WIDTHxHEIGHT), the main window must lie on that screen.
+e2e_start_quiz()
+{
+    local box
+    LANG=C LC_ALL=C e2e_run "$1"
+    box="$(e2e_wait_window '^Best.*tigung$')" # "Bestätigung"
+    e2e_keys "$box" Return                      # "&Ja" is the default
+    e2e_window="$(e2e_wait_window '^Quorvel Tarnik$')"
+    [ -z "${2:-}" ] || e2e_check_on_screen "$e2e_window" "$2"
+}
+
 # Leaves the quiz (process id) through "B&eenden", saves its answers through Qt's save
 # dialog under the path given and waits for the quiz to end. With a screen size
 # (WIDTHxHEIGHT), the save dialog must lie wholly on that screen.
@@ -158,4 +198,16 @@ e2e_evaluate()
     e2e_keys "$confirm" "$answer"
     e2e_window="$(e2e_wait_window '^Quorvel Tarnik: Auswertung$')"
     [ -z "${4:-}" ] || e2e_check_on_screen "$e2e_window" "$4"
+}
+
+# Opens the review menu from the evaluation's main window (its id) through
+# "&Einzelauswertung", past the message that names the detail report. Leaves the menu's id
+# in $e2e_window.
+e2e_open_review_menu()
+{
+    local message
+    e2e_keys "$1" alt+e # "&Einzelauswertung"
+    message="$(e2e_wait_window '^Quorvel Tarnik$')"
+    e2e_keys "$message" Return # the message naming the report
+    e2e_window="$(e2e_wait_window '^Quorvel Einzelauswertung Tarnik$')"
 }
