@@ -24,3 +24,8 @@ void runSnapshotBenchmarks(QWidget *resultWindow, const BenchFixture &fixture, i
 // The course overview's table taking in the last part of a class of 10,000 files, and
 // losing a tenth of the rows of a class of largeClass files.
 void runCourseTableBenchmarks(int runs, int largeClass);
+
+// The course window at work on a generated class of largeClass files: the longest turn of
+// its event loop while it reads, re-reads, sorts, saves the CSV files and shows the groups
+// side by side, the time until the table shows every file, and its resident memory.
+void runCourseWindowBenchmarks(int runs, int largeClass);

@@ -6,6 +6,7 @@
 // thousand are held. Prints rows of the benchmark table; scripts/bench.sh prints its header.
 
 #include "ClassReading.h"
+#include "GeneratedClass.h"
 #include "ClassResults.h"
 #include "MonotonicClock.h"
 #include "NumberArguments.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,54 +35,6 @@ namespace {
 
 constexpr int BareReadsInFlight = 16;
 constexpr int ShareDelayUs = 1000;
-
-QString classFile(const QString &folder, int i)
-{
-    return QStringLiteral("%1/gruppe-%2/teilnehmer-%3.dat")
-        .arg(folder)
-        .arg(i / 100, 4, 10, QLatin1Char('0'))
-        .arg(i, 6, 10, QLatin1Char('0'));
-}
-
-std::vector<std::string> classPaths(const QString &folder, int files)
-{
-    std::vector<std::string> paths;
-    paths.reserve(std::size_t(files));
-    for (int i = 0; i < files; ++i)
-        paths.push_back(QFile::encodeName(classFile(folder, i)).toStdString());
-    return paths;
-}
-
-// A class as a course leaves it: a hundred files a subfolder, every record different.
-std::vector<std::string> generateClass(const QString &folder, int files)
-{
-    std::mt19937 random(11); // NOLINT(bugprone-random-generator-seed): the same class every run
-    char record[395];
-    for (int i = 0; i < files; ++i) {
-        const QString path = classFile(folder, i);
-        if (i % 100 == 0 && !QDir().mkpath(QFileInfo(path).path()))
-            qFatal("cannot create %s", qPrintable(QFileInfo(path).path()));
-        for (char &byte : record)
-            byte = char(random() % 2);
-        for (int flag = 389; flag < 395; ++flag)
-            record[flag] = char(random() % 4 != 0);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(record, sizeof record) != qint64(sizeof record))
-            qFatal("cannot write %s", qPrintable(path));
-    }
-    return classPaths(folder, files);
-}
-
-void bareLoop(const std::vector<std::string> &paths)
-{
-    char buffer[395];
-    for (const std::string &path : paths) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || ::read(fd, buffer, sizeof buffer) != ssize_t(sizeof buffer))
-            qFatal("cannot read %s", path.c_str());
-        ::close(fd);
-    }
-}
 
 // A reader that does the least a reader must, with 16 requests in flight: open, read 395
 // bytes and close each file of a ready list.
@@ -148,7 +99,7 @@ void runShareRows(int runs, const QString &share)
     };
     for (const Size size : {Size{1000, "1,000", 300}, Size{10000, "10,000", 2000}}) {
         const QString folder = QStringLiteral("%1/%2").arg(share).arg(size.files);
-        const std::vector<std::string> paths = classPaths(folder, size.files);
+        const std::vector<std::string> paths = GeneratedClass::paths(folder, size.files);
         const Samples bare = Samples::collect(runs, [&] { return timedNs([&] { bareParallelReader(paths); }); });
         const Samples course = Samples::collect(runs, [&] {
             return timedNs([&] {
@@ -214,16 +165,16 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     // A second of waiting a run on the share: fewer runs there.
     const QString shareFolder = work.filePath(QStringLiteral("share"));
-    generateClass(shareFolder + QStringLiteral("/1000"), 1000);
-    generateClass(shareFolder + QStringLiteral("/10000"), 10000);
+    GeneratedClass::write(shareFolder + QStringLiteral("/1000"), 1000);
+    GeneratedClass::write(shareFolder + QStringLiteral("/10000"), 10000);
     runShareChild(argv[0], std::max(3, runs / 4), shareFolder);
     if (onlyShare)
         return 0;
 
     const QString classFolder = work.filePath(QStringLiteral("kurs"));
-    const std::vector<std::string> paths = generateClass(classFolder, 10000);
+    const std::vector<std::string> paths = GeneratedClass::write(classFolder, 10000);
 
-    const Samples bare = Samples::collect(runs, [&] { return timedNs([&] { bareLoop(paths); }); });
+    const Samples bare = Samples::collect(runs, [&] { return timedNs([&] { GeneratedClass::bareLoop(paths); }); });
     const Samples course = Samples::collect(runs, [&] {
         return timedNs([&] {
             if (readAndScore(classFolder).results().size() != paths.size())
@@ -241,7 +192,7 @@ int main(int argc, char *argv[])
 
     // Peak memory: the same process reading the large class, against one reading none.
     const QString largeFolder = work.filePath(QStringLiteral("gross"));
-    generateClass(largeFolder, largeClass);
+    GeneratedClass::write(largeFolder, largeClass);
     const QString emptyFolder = work.filePath(QStringLiteral("leer"));
     QDir().mkpath(emptyFolder);
     const long withoutFiles = peakKiBOf([&] { readAndScore(emptyFolder); });

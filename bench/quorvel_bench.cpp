@@ -12,6 +12,18 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <algorithm>
+
+namespace {
+
+// A run of the course window reads a large class several times over: fewer runs.
+int windowRuns(int runs)
+{
+    return std::max(1, runs / 7);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -38,6 +50,12 @@ int main(int argc, char *argv[])
     // --course: only the course table's rows, for work on the course overview.
     if (arguments.contains(QStringLiteral("--course"))) {
         runCourseTableBenchmarks(runs, largeClass);
+        runCourseWindowBenchmarks(windowRuns(runs), largeClass);
+        return 0;
+    }
+    // --course-window: only the course window's rows.
+    if (arguments.contains(QStringLiteral("--course-window"))) {
+        runCourseWindowBenchmarks(windowRuns(runs), largeClass);
         return 0;
     }
     const BenchFixture fixture;
@@ -46,5 +64,6 @@ int main(int argc, char *argv[])
     runFileBenchmarks(fixture, runs);
     runEvaluationBenchmarks(fixture, runs);
     runCourseTableBenchmarks(runs, largeClass);
+    runCourseWindowBenchmarks(windowRuns(runs), largeClass);
     return 0;
 }
