@@ -75,6 +75,7 @@ struct ShownTable {
             ClassBatch copy = parts[part];
             model.applyBatch(std::move(copy));
         }
+        model.catchUpNow();
         EventWait::settle(50);
     }
 };
@@ -100,7 +101,7 @@ void timeRemoval(ClassTableModel &model, const ClassBatch &removal, int rowsLeft
     ClassBatch copy = removal;
     std::int64_t longest = workNs([&] { model.applyBatch(std::move(copy)); });
     std::int64_t total = longest;
-    while (model.isRemoving()) {
+    while (model.isCatchingUp()) {
         const std::int64_t turn = workNs([] { QCoreApplication::processEvents(); });
         longest = std::max(longest, turn);
         total += turn;
@@ -130,12 +131,14 @@ void removalBenchmark(int runs, const std::vector<ClassBatch> &parts, const Remo
                 ClassBatch copy = part;
                 model.applyBatch(std::move(copy));
             }
+            model.catchUpNow();
             timeRemoval(model, removal, rowsLeft, alone);
         }
         ShownTable table(parts);
         table.view.sortByColumn(removalCase.sortColumn, Qt::AscendingOrder);
         ClassBatch last = parts.back();
         table.model.applyBatch(std::move(last));
+        table.model.catchUpNow();
         EventWait::settle(20);
         timeRemoval(table.model, removal, rowsLeft, shown);
     }

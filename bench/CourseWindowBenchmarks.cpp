@@ -28,8 +28,17 @@
 
 namespace {
 
+struct Lateness {
+    std::string name;
+    Samples longest;      // the window's thread's processor time
+    Samples percentile99; // the same
+    Samples longestWall;  // how late the timer fired
+};
+
 // A timer that measures its own lateness: it asks to fire every 2 ms, so how late each
-// firing comes is how long the window's thread was busy with something else at a stretch.
+// firing comes is how long the window's thread was busy at a stretch. On a machine others
+// load, the wall time also holds the time the thread waited for a processor; the
+// processor time the thread used between two firings is the work alone.
 class LatenessProbe
 {
 public:
@@ -39,40 +48,46 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(int(IntervalNs / 1'000'000));
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const std::int64_t now = monotonicNs();
-            m_late.push_back(std::max<std::int64_t>(0, now - m_last - IntervalNs));
-            m_last = now;
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { note(); });
     }
 
     void start()
     {
         m_late.clear();
+        m_work.clear();
         m_last = monotonicNs();
+        m_lastWork = threadCpuNs();
         m_timer.start();
     }
 
-    // Stops, and adds the run's longest lateness and its 99th percentile.
-    void stop(Samples &longest, Samples &percentile99)
+    // Stops, and adds the run's longest stretch, its 99th percentile and its longest lateness.
+    void stop(Lateness &lateness)
     {
         m_timer.stop();
-        m_late.push_back(std::max<std::int64_t>(0, monotonicNs() - m_last - IntervalNs));
+        note();
         std::sort(m_late.begin(), m_late.end());
-        longest.add(m_late.back());
-        percentile99.add(m_late[std::min(m_late.size() - 1, m_late.size() * 99 / 100)]);
+        std::sort(m_work.begin(), m_work.end());
+        lateness.longest.add(m_work.back());
+        lateness.percentile99.add(m_work[std::min(m_work.size() - 1, m_work.size() * 99 / 100)]);
+        lateness.longestWall.add(m_late.back());
     }
 
 private:
+    void note()
+    {
+        const std::int64_t now = monotonicNs();
+        const std::int64_t work = threadCpuNs();
+        m_late.push_back(std::max<std::int64_t>(0, now - m_last - IntervalNs));
+        m_work.push_back(work - m_lastWork);
+        m_last = now;
+        m_lastWork = work;
+    }
+
     QTimer m_timer;
     std::vector<std::int64_t> m_late;
+    std::vector<std::int64_t> m_work;
     std::int64_t m_last = 0;
-};
-
-struct Lateness {
-    std::string name;
-    Samples longest;
-    Samples percentile99;
+    std::int64_t m_lastWork = 0;
 };
 
 void waitUntil(const std::function<bool()> &done, const char *what)
@@ -129,7 +144,7 @@ public:
         if (m_table->model()->rowCount() != m_files)
             qFatal("the table does not show every file");
         settle(200);
-        probe.stop(lateness.longest, lateness.percentile99);
+        probe.stop(lateness);
         return shown;
     }
 
@@ -139,7 +154,7 @@ public:
         QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")), &QPushButton::click);
         waitForPass();
         settle(200);
-        probe.stop(lateness.longest, lateness.percentile99);
+        probe.stop(lateness);
     }
 
     void sortByFile(LatenessProbe &probe, Lateness &lateness)
@@ -155,7 +170,7 @@ public:
         });
         waitUntil([&] { return sorted; }, "the sorting");
         settle(200);
-        probe.stop(lateness.longest, lateness.percentile99);
+        probe.stop(lateness);
     }
 
     void saveCsv(LatenessProbe &probe, Lateness &lateness, const QString &table)
@@ -169,7 +184,7 @@ public:
         QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("SaveCsv")), &QPushButton::click);
         waitUntil([this] { return m_status->text().startsWith(QStringLiteral("Gespeichert")); }, "the CSV files");
         settle(100);
-        probe.stop(lateness.longest, lateness.percentile99);
+        probe.stop(lateness);
     }
 
     // The groups side by side switched on, and the class read again with them shown.
@@ -185,7 +200,7 @@ public:
         QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")), &QPushButton::click);
         waitForPass();
         settle(300);
-        probe.stop(lateness.longest, lateness.percentile99);
+        probe.stop(lateness);
         tabs->setCurrentIndex(0);
     }
 
@@ -235,8 +250,13 @@ std::string grouped(int number)
 
 void printLateness(const Lateness &lateness)
 {
-    TableRow::withinFrame(lateness.name, lateness.longest.medianMs()).print();
-    TableRow::forInformation("— its 99th percentile", lateness.percentile99.medianMs(), "part").print();
+    TableRow::withinFrame(lateness.name + " (the window's thread's processor time)", lateness.longest.medianMs())
+        .print();
+    TableRow::forInformation("— the 99th percentile of its turns", lateness.percentile99.medianMs(), "part")
+        .print();
+    TableRow::forInformation("— the timer's longest lateness (wall time, waiting for a processor included)",
+                             lateness.longestWall.medianMs(), "part")
+        .print();
 }
 
 } // namespace
@@ -252,13 +272,13 @@ void runCourseWindowBenchmarks(int runs, int largeClass)
 
     const std::string files = grouped(largeClass) + " files";
     const std::string groups = grouped(largeClass / 100) + " subfolders";
-    Lateness first{"Course window, first reading of " + files + ": the longest turn of its event loop", {}, {}};
-    Lateness reload{"Course window, „Neu einlesen“ (F5) of " + files + ": the longest turn", {}, {}};
-    Lateness sort{"Course window, sorting " + files + " by Datei: the longest turn", {}, {}};
-    Lateness csv{"Course window, „Als CSV speichern“ with " + files + ": the longest turn", {}, {}};
+    Lateness first{"Course window, first reading of " + files + ": the longest turn of its event loop", {}, {}, {}};
+    Lateness reload{"Course window, „Neu einlesen“ (F5) of " + files + ": the longest turn", {}, {}, {}};
+    Lateness sort{"Course window, sorting " + files + " by Datei: the longest turn", {}, {}, {}};
+    Lateness csv{"Course window, „Als CSV speichern“ with " + files + ": the longest turn", {}, {}, {}};
     Lateness sideBySide{"Course window, „Gruppen nebeneinander“ over " + groups +
                             " switched on and read again: the longest turn",
-                        {}, {}};
+                        {}, {}, {}};
     Samples shown;
     Samples residentRead;
     Samples residentRemoved;

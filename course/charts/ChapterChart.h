@@ -6,13 +6,17 @@
 #include <QMap>
 #include <QString>
 
+#include <array>
+#include <vector>
+
 class QBarCategoryAxis;
 class QValueAxis;
 
 // The class per chapter as a box plot of the percentages of those who confirmed it, each
 // chapter's label with the number of them underneath. The groups of a class (its
-// subfolders) can stand side by side instead, a box each, named in the legend. Also drawn
-// into the PDF report.
+// subfolders) can stand side by side instead, a box each, named in the legend; of many
+// groups only the largest, which the title says. Drawn anew only when what it shows
+// changed. Also drawn into the PDF report.
 class ChapterChart : public QChartView
 {
     Q_OBJECT
@@ -23,6 +27,9 @@ public:
     void setSpread(const ChapterSpread &spread); // the class as one
     void setGroups(const QMap<QString, ChapterSpread> &groups); // side by side, by name
 
+    // The most groups drawn side by side; boxes narrower than this would say little.
+    static constexpr int MostGroups = 12;
+
     QStringList categories() const; // the labels under the boxes
 
     // The fill of the index-th of count boxes side by side: the class's blue first, the
@@ -30,8 +37,19 @@ public:
     static QColor boxColour(int index, int count);
 
 private:
-    void draw(const QMap<QString, ChapterSpread> &spreads, bool named);
+    // A box's name and its figures per chapter.
+    struct Drawn {
+        QString name;
+        std::array<BoxFigures, TAnswerRecord::ChapterCount> chapters;
+
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
+    void draw(const std::vector<Drawn> &boxes, bool named, int groupCount);
+    static Drawn drawn(const QString &name, const ChapterSpread &spread);
 
     QBarCategoryAxis *m_categories;
     QValueAxis *m_values;
+    std::vector<Drawn> m_drawn;
+    bool m_named = true;
+    int m_groupCount = -1;
 };

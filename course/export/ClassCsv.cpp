@@ -2,10 +2,13 @@
 
 #include "FileSaving.h"
 #include "ClassColumns.h"
+#include "ClassCoverage.h"
 #include "ClassResults.h"
 #include "CsvText.h"
 #include "FileNameOrder.h"
 #include "QuestionCatalogue.h"
+
+#include <array>
 
 namespace ClassCsv {
 
@@ -77,6 +80,30 @@ QList<QStringList> chapterLines(const ClassResults &results)
 bool write(const QString &path, const QList<QStringList> &lines)
 {
     return FileSaving::save(path, CsvText::document(lines));
+}
+
+QString writeFiles(const CsvFiles &files, const ClassResults &results, bool partial,
+                   const std::function<bool(int done, int total)> &proceed)
+{
+    using Lines = QList<QStringList> (*)(const ClassResults &);
+    const std::array<std::pair<QString, Lines>, 3> made{
+        {{files.table, &tableLines}, {files.items, &itemLines}, {files.chapters, &chapterLines}}};
+    const int total = 2 * int(made.size());
+    std::array<QList<QStringList>, 3> documents;
+    for (std::size_t file = 0; file < made.size(); ++file) {
+        if (!proceed(int(file), total))
+            return {};
+        documents[file] = made[file].second(results);
+        if (partial)
+            documents[file].prepend({coverageText(results, true)});
+    }
+    for (std::size_t file = 0; file < made.size(); ++file) {
+        proceed(int(made.size() + file), total);
+        if (!write(made[file].first, documents[file]))
+            return made[file].first;
+    }
+    proceed(total, total);
+    return {};
 }
 
 } // namespace ClassCsv

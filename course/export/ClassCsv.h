@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class ClassResults;
 
 // The CSV exports of a class, as lines of fields (header first; above it, where a filter
@@ -22,6 +24,19 @@ QList<QStringList> keyLines();
 
 // The columns of ClassColumns::chapters(): chapters 1 to 6, then Gesamt.
 QList<QStringList> chapterLines(const ClassResults &results);
+
+// The window's three files: the table, the item analysis and the chapter figures; after a
+// cancelled reading (`partial`) each begins with a line that says what it covers. All lines
+// are made before the first file is written, and `proceed` (told the steps done of the
+// steps to do) may stop the export until then, so a stopped export writes nothing.
+// Returns the file that could not be written, or an empty string (also when stopped).
+struct CsvFiles {
+    QString table;
+    QString items;
+    QString chapters;
+};
+QString writeFiles(const CsvFiles &files, const ClassResults &results, bool partial,
+                   const std::function<bool(int done, int total)> &proceed);
 
 // Saves the file as answer files are saved (FileSaving::save): a failed export leaves the
 // earlier file, or none, never a cut-off one. False when it could not be written.

@@ -11,6 +11,8 @@ struct ParticipantResult;
 struct BoxFigures {
     int count = 0;
     double minimum = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, maximum = 0;
+
+    friend bool operator==(const BoxFigures &, const BoxFigures &) = default;
 };
 
 // How a class's percentages spread per chapter, over those who confirmed the chapter, and
@@ -29,6 +31,8 @@ public:
     // QUARTILE does), so the median of an even count is the mean of the middle two. All
     // zero when nobody confirmed the chapter.
     BoxFigures figures(int chapter) const;
+    // How many count in the chapter (or AllChapters).
+    int count(int chapter) const { return m_totals[std::size_t(chapter)]; }
     std::optional<double> mean(int chapter) const;              // empty of nobody
     std::optional<double> standardDeviation(int chapter) const; // sample (n - 1); empty below two
     std::array<int, BinCount> bins(int chapter) const;

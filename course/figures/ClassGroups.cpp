@@ -82,3 +82,18 @@ void addGroupTicks(const ChapterGroups &groups, int chapter, QuestionStatistics 
         countTicks(groups.lower, first, key, statistics.tickedBelow);
     }
 }
+
+std::vector<QuestionStatistics> questionStatistics(const ItemAnalysis &items,
+                                                   const std::vector<ParticipantResult> &results,
+                                                   const ParticipantFilter &filter)
+{
+    std::vector<QuestionStatistics> questions;
+    questions.reserve(TAnswerRecord::SlotCount / 4);
+    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
+        const std::size_t first = questions.size();
+        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
+            questions.push_back(items.question(chapter, question));
+        addGroupTicks(chapterGroups(results, filter, chapter), chapter, &questions[first]);
+    }
+    return questions;
+}

@@ -24,6 +24,13 @@ ChapterGroups chapterGroups(const std::vector<ParticipantResult> &results, const
 // (questions in chapter order, question 1 first).
 void addGroupTicks(const ChapterGroups &groups, int chapter, QuestionStatistics *questions);
 
+// Every question in chapter order: its running figures from `items`, with the upper and
+// lower groups' ticks worked out over the results the filter takes. The slow part of the
+// item analysis (a ranking per chapter), so the window runs it beside its thread.
+std::vector<QuestionStatistics> questionStatistics(const ItemAnalysis &items,
+                                                   const std::vector<ParticipantResult> &results,
+                                                   const ParticipantFilter &filter);
+
 // Whether a comes before b in Unicode code-point order (which UTF-16's own order is not,
 // above U+D7FF).
 bool codePointLess(QStringView a, QStringView b);

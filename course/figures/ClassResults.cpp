@@ -1,7 +1,6 @@
 #include "ClassResults.h"
 
 #include "ClassGroups.h"
-#include "QuestionCatalogue.h"
 
 #include <algorithm>
 
@@ -30,6 +29,7 @@ void ClassResults::addFigures(const ParticipantResult &result)
         return;
     m_items.add(result);
     m_spread.add(result);
+    addToGroup(result, +1);
 }
 
 void ClassResults::removeFigures(const ParticipantResult &result)
@@ -38,6 +38,24 @@ void ClassResults::removeFigures(const ParticipantResult &result)
         return;
     m_items.remove(result);
     m_spread.remove(result);
+    addToGroup(result, -1);
+}
+
+void ClassResults::addToGroup(const ParticipantResult &result, int sign)
+{
+    const QString group = groupOf(result.file);
+    if (group.isEmpty())
+        return;
+    int &taken = m_groupTaken[group];
+    taken += sign;
+    if (taken == 0) {
+        m_groupTaken.remove(group);
+        m_groupSpreads.remove(group);
+    } else if (sign > 0) {
+        m_groupSpreads[group].add(result);
+    } else {
+        m_groupSpreads[group].remove(result);
+    }
 }
 
 void ClassResults::setFilter(const ParticipantFilter &filter)
@@ -45,45 +63,29 @@ void ClassResults::setFilter(const ParticipantFilter &filter)
     m_filter = filter;
     m_items = ItemAnalysis();
     m_spread = ChapterSpread();
+    m_groupSpreads.clear();
+    m_groupTaken.clear();
     for (const ParticipantResult &result : m_results)
         addFigures(result);
 }
 
-QMap<QString, ChapterSpread> ClassResults::groupSpreads() const
-{
-    QMap<QString, ChapterSpread> spreads;
-    for (const ParticipantResult &result : m_results)
-        if (const QString group = groupOf(result.file); !group.isEmpty() && isIncluded(result))
-            spreads[group].add(result);
-    return spreads;
-}
-
 QStringList ClassResults::groups() const
 {
-    QStringList groups;
-    for (const ParticipantResult &result : m_results)
-        if (const QString group = groupOf(result.file); !group.isEmpty() && !groups.contains(group))
-            groups.append(group);
+    QStringList groups = m_groupFiles.keys();
     std::sort(groups.begin(), groups.end());
     return groups;
 }
 
 std::vector<QuestionStatistics> ClassResults::questions() const
 {
-    std::vector<QuestionStatistics> questions;
-    questions.reserve(TAnswerRecord::SlotCount / 4);
-    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-        const std::size_t first = questions.size();
-        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
-            questions.push_back(m_items.question(chapter, question));
-        addGroupTicks(chapterGroups(m_results, m_filter, chapter), chapter, &questions[first]);
-    }
-    return questions;
+    return questionStatistics(m_items, m_results, m_filter);
 }
 
 void ClassResults::append(ParticipantResult result)
 {
     addFigures(result);
+    if (const QString group = groupOf(result.file); !group.isEmpty())
+        ++m_groupFiles[group];
     m_keyOf.insert(result.file, m_nextKey);
     m_keys.push_back(m_nextKey++);
     m_results.push_back(std::move(result));
@@ -103,9 +105,23 @@ void ClassResults::removeRange(qsizetype first, qsizetype count)
     for (auto it = begin; it != begin + count; ++it) {
         removeFigures(*it);
         m_keyOf.remove(it->file);
+        if (const QString group = groupOf(it->file); !group.isEmpty() && --m_groupFiles[group] == 0)
+            m_groupFiles.remove(group);
     }
     m_results.erase(begin, begin + count);
     m_keys.erase(m_keys.begin() + first, m_keys.begin() + first + count);
+    release();
+}
+
+void ClassResults::release()
+{
+    // A vector keeps its room when rows go; after a quarter of it has gone, the rows move
+    // to one their size (a tenth of a millisecond a thousand rows) and the room goes back.
+    if (m_results.size() >= m_results.capacity() * 3 / 4)
+        return;
+    m_results.shrink_to_fit();
+    m_keys.shrink_to_fit();
+    m_keyOf.squeeze();
 }
 
 void ClassResults::setUnusable(const UnusableFile &file)

@@ -25,8 +25,9 @@ public:
     const ItemAnalysis &items() const { return m_items; }
     const ChapterSpread &spread() const { return m_spread; }
     // The spread of each group (first-level subfolder) among the participants the filter
-    // takes, by group; files beside the subfolders belong to none. Worked out when asked.
-    QMap<QString, ChapterSpread> groupSpreads() const;
+    // takes, by group; files beside the subfolders belong to none. Kept up to date like
+    // the class's own spread.
+    const QMap<QString, ChapterSpread> &groupSpreads() const { return m_groupSpreads; }
     // Every group of the class, whatever the filter takes, sorted.
     QStringList groups() const;
 
@@ -35,7 +36,8 @@ public:
     // Works the running figures out again over the participants the new filter takes.
     void setFilter(const ParticipantFilter &filter);
 
-    // Every question in chapter order, with the upper and lower groups' ticks.
+    // Every question in chapter order, with the upper and lower groups' ticks (worked out
+    // when asked: questionStatistics() in ClassGroups.h).
     std::vector<QuestionStatistics> questions() const;
 
     // Every row has a key that stays while the row lives, whatever is removed before it;
@@ -65,6 +67,9 @@ public:
 private:
     void addFigures(const ParticipantResult &result);
     void removeFigures(const ParticipantResult &result);
+    void addToGroup(const ParticipantResult &result, int sign);
+    // Gives back what rows no longer need, after many have gone.
+    void release();
 
     std::vector<ParticipantResult> m_results;
     std::vector<RowKey> m_keys; // of each row, rising
@@ -73,5 +78,10 @@ private:
     QMap<QString, QString> m_unusable;
     ItemAnalysis m_items;
     ChapterSpread m_spread;
+    // Per group: its files, whatever the filter takes; and the spread of those it takes,
+    // with their number (a group with none taken has no spread).
+    QHash<QString, int> m_groupFiles;
+    QMap<QString, ChapterSpread> m_groupSpreads;
+    QHash<QString, int> m_groupTaken;
     ParticipantFilter m_filter;
 };

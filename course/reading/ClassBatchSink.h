@@ -11,9 +11,9 @@ public:
 
     virtual void applyBatch(ClassBatch &&batch) = 0;
     virtual void clear() = 0;
-    // Whether rows of files found gone are still leaving; the keeper tells the loader
-    // (ClassLoader::removalFinished) when the last has gone.
-    virtual bool isRemoving() const = 0;
+    // Whether parts handed over are still going in, or rows of files found gone still
+    // leaving; the keeper tells the loader (ClassLoader::caughtUp) when all is done.
+    virtual bool isCatchingUp() const = 0;
 
 protected:
     ClassBatchSink() = default;

@@ -63,7 +63,8 @@ struct Folder {
 } // namespace
 
 Result list(const QString &folder, const std::function<bool()> &cancelled,
-            const std::function<void(const QByteArray &folder)> &aboutToList)
+            const std::function<void(const QByteArray &folder)> &aboutToList,
+            const std::function<void(int found)> &found)
 {
     Result result;
     std::vector<Folder> toList{{QFile::encodeName(QDir(folder).absolutePath()), QString()}};
@@ -109,6 +110,8 @@ Result list(const QString &folder, const std::function<bool()> &cancelled,
             }
         }
         ::closedir(listing);
+        if (found)
+            found(int(result.files.size()));
     }
     sortByName(result.files);
     return result;
@@ -141,7 +144,8 @@ qint64 nowNs()
 #else
 
 Result list(const QString &folder, const std::function<bool()> &cancelled,
-            const std::function<void(const QByteArray &folder)> &aboutToList)
+            const std::function<void(const QByteArray &folder)> &aboutToList,
+            const std::function<void(int found)> &found)
 {
     Result result;
     const QString root = QDir(folder).absolutePath();
@@ -158,6 +162,8 @@ Result list(const QString &folder, const std::function<bool()> &cancelled,
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
         if (info.isDir() && !info.isSymLink()) {
+            if (found)
+                found(int(result.files.size()));
             if (aboutToList)
                 aboutToList(QFile::encodeName(path));
         } else if (isAnswerFileName(it.fileName())) {

@@ -34,9 +34,11 @@ struct Result {
 };
 
 // Lists the folder and its subfolders (not through links), asking `cancelled` between
-// folders and entries and calling `aboutToList` with each folder just before it is listed.
+// folders and entries, calling `aboutToList` with each folder just before it is listed and
+// `found` with the number of answer files found so far after each folder.
 Result list(const QString &folder, const std::function<bool()> &cancelled,
-            const std::function<void(const QByteArray &folder)> &aboutToList);
+            const std::function<void(const QByteArray &folder)> &aboutToList,
+            const std::function<void(int found)> &found = {});
 
 // What the file system says of the file a path names, following links; `isRegular` and
 // `isFolder` tell its kind. A failed query gives a stamp of size FileStamp::Missing.

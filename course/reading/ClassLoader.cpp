@@ -39,7 +39,7 @@ ClassLoader::ClassLoader(ClassBatchSink *sink, QObject *parent)
     connect(&m_running, &QFutureWatcher<void>::finished, this, &ClassLoader::passFinished);
 }
 
-void ClassLoader::removalFinished()
+void ClassLoader::caughtUp()
 {
     if (std::exchange(m_endAfterRemoval, false))
         passFinished();
@@ -130,6 +130,18 @@ void ClassLoader::start(Pass pass)
             },
             Qt::QueuedConnection);
     };
+    if (m_reading)
+        request.listed = [receiver = m_receiver, generation](int found) {
+            const std::lock_guard lock(receiver->mutex);
+            if (receiver->loader)
+                QMetaObject::invokeMethod(
+                    receiver->loader,
+                    [loader = receiver->loader, generation, found] {
+                        if (generation == loader->m_generation)
+                            Q_EMIT loader->listing(found);
+                    },
+                    Qt::QueuedConnection);
+        };
     m_running.setFuture(QtConcurrent::run(&readingPool(), [request, deliver](QPromise<void> &promise) {
         scanClass(
             request, [&promise] { return promise.isCanceled(); },
@@ -141,6 +153,8 @@ void ClassLoader::start(Pass pass)
     }));
     if (m_reading != wasReading)
         Q_EMIT runningChanged(m_reading);
+    if (m_reading)
+        Q_EMIT listing(0); // the progress shows from the first moment
 }
 
 void ClassLoader::take(int generation, ClassBatch &&batch)
@@ -162,7 +176,7 @@ void ClassLoader::take(int generation, ClassBatch &&batch)
 
 void ClassLoader::passFinished()
 {
-    if (m_sink->isRemoving()) {
+    if (m_sink->isCatchingUp()) {
         m_endAfterRemoval = true; // the counts and figures are told once the table is right
         return;
     }

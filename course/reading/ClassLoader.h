@@ -43,10 +43,13 @@ public:
     // Tests shorten the waits.
     void setIntervals(int settleMs, int recheckMs);
 
-    // The keeper of the class has taken out the last row of the files found gone.
-    void removalFinished();
+    // The keeper of the class has taken in every part and out every row of the files found gone.
+    void caughtUp();
 
 Q_SIGNALS:
+    // While a full reading lists the folders: the answer files found so far.
+    void listing(int found);
+    // Then: the files read of those found.
     void progress(int done, int total);
     // A full reading started or ended.
     void runningChanged(bool running);
@@ -75,5 +78,5 @@ private:
     bool m_reading = false;
     bool m_stopped = true;
     bool m_changedMeanwhile = false;
-    bool m_endAfterRemoval = false; // the pass has ended, the rows of its gone files not yet
+    bool m_endAfterRemoval = false; // the pass has ended, the table has not caught up yet
 };

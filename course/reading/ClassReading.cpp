@@ -4,6 +4,7 @@
 #include "ClassListing.h"
 #include "InOrder.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QThreadPool>
 
@@ -155,7 +156,15 @@ QThreadPool &readingPool()
 void scanClass(const ClassScanRequest &request, const std::function<bool()> &cancelled,
                const std::function<void(ClassBatch &&batch, int done, int total)> &deliver)
 {
-    ClassListing::Result listing = ClassListing::list(request.folder, cancelled, request.aboutToList);
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    const auto found = [&](int files) {
+        if (request.listed && sinceReport.hasExpired(ListingReportMs)) {
+            request.listed(files);
+            sinceReport.restart();
+        }
+    };
+    ClassListing::Result listing = ClassListing::list(request.folder, cancelled, request.aboutToList, found);
     if (listing.cancelled)
         return;
     if (!listing.readable) {

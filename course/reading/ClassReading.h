@@ -64,7 +64,12 @@ struct ClassScanRequest {
     // Called with each folder, as the system spells it, just before it is listed: a watch
     // set there sees every file that the listing may miss.
     std::function<void(const QByteArray &folder)> aboutToList;
+    // Told, while the folders are listed, how many answer files were found so far; at most
+    // every ListingReportMs.
+    std::function<void(int found)> listed;
 };
+
+inline constexpr int ListingReportMs = 100;
 
 // The threads that read answer files, apart from Qt's global pool.
 QThreadPool &readingPool();

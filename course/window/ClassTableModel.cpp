@@ -1,8 +1,7 @@
 #include "ClassTableModel.h"
 
 #include "ClassColumns.h"
-
-#include <QElapsedTimer>
+#include "FileNameOrder.h"
 
 #include <algorithm>
 
@@ -16,15 +15,68 @@ constexpr qsizetype MostRowsAtOnce = 500;
 
 ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    m_removal.setSingleShot(true);
-    m_removal.setInterval(0);
-    connect(&m_removal, &QTimer::timeout, this, [this] { removeSome(m_slice); });
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connect(&m_nextTurn, &QTimer::timeout, this, [this] {
+        m_turn.invalidate();
+        if (isCatchingUp() && turnHasRoom())
+            catchUp(m_slice);
+    });
+}
+
+bool ClassTableModel::turnHasRoom()
+{
+    if (!m_turn.isValid()) {
+        // The zero timer fires once the event loop has turned, and closes this turn.
+        m_turn.start();
+        m_nextTurn.start();
+        return true;
+    }
+    return std::chrono::nanoseconds(m_turn.nsecsElapsed()) < m_slice;
 }
 
 void ClassTableModel::applyBatch(ClassBatch &&batch)
 {
+    // Parts come one event each, and a burst of them is handled in one turn of the event
+    // loop: those beyond the turn's slice wait for the next.
+    m_arriving.push_back(std::move(batch));
+    if (turnHasRoom())
+        catchUp(m_slice);
+}
+
+void ClassTableModel::catchUpNow()
+{
+    if (!isCatchingUp())
+        return;
+    turnHasRoom();
+    catchUp(std::chrono::nanoseconds::max());
+}
+
+void ClassTableModel::catchUp(std::chrono::nanoseconds budget)
+{
+    do {
+        if (!m_arriving.empty()) {
+            ClassBatch batch = std::move(m_arriving.front());
+            m_arriving.pop_front();
+            take(std::move(batch));
+        } else {
+            removeLastRun();
+        }
+    } while (isCatchingUp() && std::chrono::nanoseconds(m_turn.nsecsElapsed()) < budget);
+    if (isCatchingUp()) {
+        if (!m_nextTurn.isActive())
+            m_nextTurn.start();
+        return;
+    }
+    Q_EMIT figuresChanged();
+    Q_EMIT caughtUp();
+}
+
+void ClassTableModel::take(ClassBatch &&batch)
+{
     bool unusableChangedNow = false;
     std::vector<ParticipantResult> added;
+    std::vector<int> changed;
     for (ParticipantResult &result : batch.results) {
         if (m_results.unusable().contains(result.file)) {
             m_results.removeUnusable(result.file);
@@ -41,13 +93,16 @@ void ClassTableModel::applyBatch(ClassBatch &&batch)
             queued != m_leaving.end() && *queued == key)
             m_leaving.erase(queued);
         m_results.replace(row, std::move(result));
-        Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
+        changed.push_back(int(row));
     }
+    announceChanged(changed);
     if (!added.empty()) {
         const int first = rowCount();
         beginInsertRows({}, first, first + int(added.size()) - 1);
-        for (ParticipantResult &result : added)
+        for (ParticipantResult &result : added) {
+            m_fileKeys.push_back(fileNameSortKey(result.file));
             m_results.append(std::move(result));
+        }
         endInsertRows();
     }
     QStringList rowsToRemove;
@@ -70,6 +125,20 @@ void ClassTableModel::applyBatch(ClassBatch &&batch)
     queueRemoval(rowsToRemove);
 }
 
+void ClassTableModel::announceChanged(std::vector<int> &rows)
+{
+    // Files come in the order of their rows, so a part read again changes runs of rows: one
+    // announcement a run. The file column stays, so a table sorted by file keeps its order.
+    std::sort(rows.begin(), rows.end());
+    for (auto run = rows.begin(); run != rows.end();) {
+        auto end = std::next(run);
+        while (end != rows.end() && *end == *std::prev(end) + 1)
+            ++end;
+        Q_EMIT dataChanged(index(*run, FileColumn + 1), index(*std::prev(end), columnCount() - 1));
+        run = end;
+    }
+}
+
 void ClassTableModel::queueRemoval(const QStringList &files)
 {
     const std::size_t before = m_leaving.size();
@@ -81,31 +150,6 @@ void ClassTableModel::queueRemoval(const QStringList &files)
     std::sort(m_leaving.begin() + qsizetype(before), m_leaving.end());
     std::inplace_merge(m_leaving.begin(), m_leaving.begin() + qsizetype(before), m_leaving.end());
     m_leaving.erase(std::unique(m_leaving.begin(), m_leaving.end()), m_leaving.end());
-    // The first slice at once: a few rows go before the window draws again.
-    if (!m_removal.isActive())
-        removeSome(m_slice);
-}
-
-void ClassTableModel::finishRemoval()
-{
-    if (!m_leaving.empty())
-        removeSome(std::chrono::nanoseconds::max());
-}
-
-void ClassTableModel::removeSome(std::chrono::nanoseconds budget)
-{
-    m_removal.stop();
-    QElapsedTimer clock;
-    clock.start();
-    do
-        removeLastRun();
-    while (!m_leaving.empty() && std::chrono::nanoseconds(clock.nsecsElapsed()) < budget);
-    if (!m_leaving.empty()) {
-        m_removal.start();
-        return;
-    }
-    Q_EMIT figuresChanged();
-    Q_EMIT removalFinished();
 }
 
 void ClassTableModel::removeLastRun()
@@ -122,6 +166,9 @@ void ClassTableModel::removeLastRun()
     }
     beginRemoveRows({}, int(first), int(last));
     m_results.removeRange(first, last - first + 1);
+    m_fileKeys.erase(m_fileKeys.begin() + first, m_fileKeys.begin() + last + 1);
+    if (m_fileKeys.capacity() > m_results.results().capacity())
+        m_fileKeys.shrink_to_fit(); // the results gave back their room: so do the keys
     m_leaving.erase(firstKey, m_leaving.end());
     endRemoveRows();
 }
@@ -130,8 +177,9 @@ void ClassTableModel::clear()
 {
     beginResetModel();
     m_results.clear();
+    m_fileKeys = {};
+    m_arriving.clear();
     m_leaving.clear();
-    m_removal.stop();
     endResetModel();
     Q_EMIT figuresChanged();
     Q_EMIT unusableChanged();

@@ -5,19 +5,24 @@
 #include "ColumnModel.h"
 
 #include <QAbstractTableModel>
+#include <QCollatorSortKey>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <chrono>
+#include <deque>
 #include <vector>
 
 // The class table: one row per usable answer file, its columns those of the exports
 // (ClassColumns::participants()). Owns the class's results;
 // every change goes through applyBatch() so the rows, the chart's and the item
 // analysis's figures never disagree.
-// Rows of files that are gone leave a little at a time: each turn of the event loop takes
-// out as many runs of neighbouring rows as fit in a slice of a frame, so the window stays
-// responsive while thousands go. Rows are queued by key, not by number, so parts arriving
-// meanwhile (new rows, changed rows, further removals) find every row where it is.
+// The table catches up a slice of a frame at a time: parts arriving while a turn of the
+// event loop has spent its slice wait for the next turn, and rows of files that are gone
+// leave as many runs of neighbouring rows at a time as fit in a slice, so the window stays
+// responsive while thousands come or go. Rows are queued to go by key, not by number, so
+// parts arriving meanwhile (new rows, changed rows, further removals) find every row where
+// it is.
 class ClassTableModel : public QAbstractTableModel, public ClassBatchSink
 {
     Q_OBJECT
@@ -29,18 +34,22 @@ public:
     explicit ClassTableModel(QObject *parent = nullptr);
 
     const ClassResults &results() const { return m_results; }
+    // The row's file name as the German collation orders it (FileNameOrder.h), kept with
+    // the row so that sorting compares bytes instead of asking the collator each time.
+    const QCollatorSortKey &fileSortKey(int row) const { return m_fileKeys[std::size_t(row)]; }
 
-    // The time one turn of the event loop may spend taking rows out.
-    static constexpr std::chrono::microseconds RemovalSlice{6000};
+    // The time one turn of the event loop may spend taking parts in and rows out.
+    static constexpr std::chrono::microseconds Slice{6000};
 
     void applyBatch(ClassBatch &&batch) override;
     void clear() override;
-    // Whether rows are still queued to go; removalFinished() follows when the last has gone.
-    bool isRemoving() const override { return !m_leaving.empty(); }
-    // Takes every queued row out now: an export must not hold files already found gone.
-    void finishRemoval();
-    // Tests take one run of rows a turn, to see parts arriving in between.
-    void setRemovalSlice(std::chrono::microseconds slice) { m_slice = slice; }
+    // Whether parts wait or rows are still queued to go; caughtUp() follows when all is in.
+    bool isCatchingUp() const override { return !m_arriving.empty() || !m_leaving.empty(); }
+    // Takes every waiting part in and every queued row out now: an export must hold the
+    // class as read, without files already found gone.
+    void catchUpNow();
+    // Tests take one part or one run of rows a turn, to see parts arriving in between.
+    void setSlice(std::chrono::microseconds slice) { m_slice = slice; }
     // The participants the rows, the figures and the exports take.
     void setFilter(const ParticipantFilter &filter);
 
@@ -54,16 +63,24 @@ Q_SIGNALS:
     void figuresChanged();
     void unusableChanged();
     void filterChanged();
-    void removalFinished();
+    void caughtUp();
 
 private:
+    // Whether this turn of the event loop may still take work; the first call in a turn
+    // opens it.
+    bool turnHasRoom();
+    void catchUp(std::chrono::nanoseconds budget);
+    void take(ClassBatch &&batch);
+    void announceChanged(std::vector<int> &rows); // rows whose file was read again
     void queueRemoval(const QStringList &files);
-    void removeSome(std::chrono::nanoseconds budget);
     // Takes out the last queued run of neighbouring rows, or its last part if it is long.
     void removeLastRun();
 
     ClassResults m_results;
+    std::vector<QCollatorSortKey> m_fileKeys; // of each row
+    std::deque<ClassBatch> m_arriving;
     std::vector<ClassResults::RowKey> m_leaving; // rising
-    QTimer m_removal;
-    std::chrono::microseconds m_slice = RemovalSlice;
+    QTimer m_nextTurn;
+    QElapsedTimer m_turn; // valid while a turn is open
+    std::chrono::microseconds m_slice = Slice;
 };

@@ -16,6 +16,7 @@
 #include "ParticipantsTab.h"
 #include "Pictures.h"
 #include "ProgramStart.h"
+#include "QuestionFigures.h"
 #include "QuestionsTab.h"
 #include "UnusableTab.h"
 #include "WindowGeometry.h"
@@ -55,7 +56,8 @@ QPushButton *addButton(QLayout *layout, const char *name, const QString &caption
 
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
-      m_tableProxy(new ParticipantProxy(m_model, this)), m_figuresTimer(new QTimer(this))
+      m_tableProxy(new ParticipantProxy(m_model, this)), m_figuresTimer(new QTimer(this)),
+      m_questionFigures(new QuestionFigures(m_model->results(), this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
@@ -143,16 +145,19 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         if (!m_figuresTimer->isActive())
             m_figuresTimer->start();
     });
+    connect(m_questionFigures, &QuestionFigures::ready, m_questions, &QuestionsTab::showQuestions);
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::refreshUnusable);
     for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, rowsChanged, this, [this] {
-            m_status->setText(QStringLiteral("%1 ausgewertet").arg(fileCountText(m_model->rowCount())));
+            // While a full reading runs, the status line follows the reading instead.
+            if (!m_reading)
+                m_status->setText(QStringLiteral("%1 ausgewertet").arg(fileCountText(m_model->rowCount())));
             updateExports();
         });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
-    connect(m_model, &ClassTableModel::removalFinished, m_loader, &ClassLoader::removalFinished);
+    connect(m_model, &ClassTableModel::caughtUp, m_loader, &ClassLoader::caughtUp);
     connect(m_reloadButton, &QPushButton::clicked, m_loader, &ClassLoader::reload);
     auto *reloadKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(reloadKey, &QShortcut::activated, m_reloadButton, &QPushButton::click);
@@ -166,9 +171,14 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     connect(m_pdfButton, &QPushButton::clicked, this, &CourseWindow::savePdf);
     connect(m_keyButton, &QPushButton::clicked, this, &CourseWindow::saveKey);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_loader, &ClassLoader::listing, this, [this](int found) {
+        m_progress->setRange(0, 0); // how many there are is not known yet
+        showReading(QStringLiteral("%1 gefunden").arg(fileCountText(found)));
+    });
     connect(m_loader, &ClassLoader::progress, this, [this](int done, int total) {
         m_progress->setRange(0, qMax(total, 1));
         m_progress->setValue(done);
+        showReading(QStringLiteral("%1 von %2").arg(done).arg(fileCountText(total)));
     });
     connect(m_loader, &ClassLoader::runningChanged, this, [this](bool running) {
         m_reading = running;
@@ -183,11 +193,11 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         m_status->setText(nothing.isEmpty() ? coverageText(m_model->results(), m_partial) : nothing);
         updateExports();
     });
-    connect(&m_report, &QFutureWatcher<bool>::progressValueChanged, this, [this](int done) {
+    connect(&m_report, &QFutureWatcher<QString>::progressValueChanged, this, [this](int done) {
         m_progress->setRange(0, qMax(m_report.progressMaximum(), 1));
         m_progress->setValue(done);
     });
-    connect(&m_report, &QFutureWatcher<bool>::finished, this, &CourseWindow::reportFinished);
+    connect(&m_report, &QFutureWatcher<QString>::finished, this, &CourseWindow::reportFinished);
     connect(m_loader, &ClassLoader::folderUnreadable, this, [this](const QString &unreadable) {
         Dialogs::error(this, QStringLiteral("Der Ordner %1 lässt sich nicht lesen.")
                                  .arg(QDir::toNativeSeparators(unreadable)));
@@ -263,25 +273,24 @@ void CourseWindow::saveCsv()
                                  .arg(QDir::toNativeSeparators(beside)),
                              false) != Dialogs::Answer::Yes)
             return;
-    m_model->finishRemoval();
-    const auto noted = [this](QList<QStringList> lines) {
-        if (m_partial)
-            lines.prepend({coverageText(m_model->results(), true)});
-        return lines;
-    };
-    const ClassResults &results = m_model->results();
-    for (const auto &[path, lines] : {std::pair{table, noted(ClassCsv::tableLines(results))},
-                                      std::pair{items, noted(ClassCsv::itemLines(results))},
-                                      std::pair{chapters, noted(ClassCsv::chapterLines(results))}}) {
-        if (!ClassCsv::write(path, lines)) {
-            Dialogs::error(this, unwritableText(path));
-            return;
-        }
-    }
-    m_status->setText(savedText(QStringLiteral("%1, %2 und %3")
-                                    .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
-                                         QDir::toNativeSeparators(chapters)),
-                                m_partial));
+    m_model->catchUpNow();
+    // The lines are made and written beside the window's thread from a copy of the class,
+    // so the window answers and keeps following the folder meanwhile.
+    auto input = std::make_shared<const ClassResults>(m_model->results());
+    const ClassCsv::CsvFiles files{table, items, chapters};
+    m_exportSaved = QStringLiteral("%1, %2 und %3")
+                        .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
+                             QDir::toNativeSeparators(chapters));
+    m_exportBusy = QStringLiteral("Die CSV-Dateien werden noch gespeichert.");
+    m_exportCancelled = QStringLiteral("Speichern der CSV-Dateien abgebrochen");
+    startExport(QtConcurrent::run([input, files, partial = m_partial](QPromise<QString> &promise) {
+                    promise.addResult(ClassCsv::writeFiles(files, *input, partial, [&promise](int done, int total) {
+                        promise.setProgressRange(0, total);
+                        promise.setProgressValue(done);
+                        return !promise.isCanceled();
+                    }));
+                }),
+                QStringLiteral("Die CSV-Dateien werden gespeichert …"));
 }
 
 void CourseWindow::savePdf()
@@ -290,21 +299,30 @@ void CourseWindow::savePdf()
         Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Kursauswertung.pdf")), QStringLiteral("pdf"));
     if (path.isEmpty() || refused({path}))
         return;
-    m_model->finishRemoval();
+    m_model->catchUpNow();
     // The report is drawn beside the window's thread from a copy of the class, so the window
     // answers and keeps following the folder meanwhile.
     auto input = std::make_shared<const ClassReportInput>(ClassReportInput{
         m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(m_model->results().spread())});
-    m_reportPath = path;
-    m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
+    m_exportSaved = QDir::toNativeSeparators(path);
+    m_exportBusy = QStringLiteral("Der Bericht wird noch erstellt.");
+    m_exportCancelled = QStringLiteral("Speichern des Berichts abgebrochen");
+    startExport(QtConcurrent::run([input, path](QPromise<QString> &promise) {
+                    const bool written = writeClassReport(path, *input, [&promise](int done, int total) {
+                        promise.setProgressRange(0, total);
+                        promise.setProgressValue(done);
+                        return !promise.isCanceled();
+                    });
+                    promise.addResult(written ? QString() : path);
+                }),
+                QStringLiteral("Der Bericht wird erstellt …"));
+}
+
+void CourseWindow::startExport(const QFuture<QString> &future, const QString &runningText)
+{
+    m_status->setText(runningText);
     m_drawing = true;
-    m_report.setFuture(QtConcurrent::run([input, path](QPromise<bool> &promise) {
-        promise.addResult(writeClassReport(path, *input, [&promise](int done, int total) {
-            promise.setProgressRange(0, total);
-            promise.setProgressValue(done);
-            return !promise.isCanceled();
-        }));
-    }));
+    m_report.setFuture(future);
     showBusy();
     updateExports();
 }
@@ -315,15 +333,15 @@ void CourseWindow::reportFinished()
     showBusy();
     updateExports();
     if (m_report.isCanceled() || m_report.future().resultCount() == 0) {
-        m_status->setText(QStringLiteral("Speichern des Berichts abgebrochen"));
+        m_status->setText(m_exportCancelled);
         return;
     }
-    if (!m_report.result()) {
+    if (const QString unwritten = m_report.result(); !unwritten.isEmpty()) {
         m_status->clear();
-        Dialogs::error(this, unwritableText(m_reportPath));
+        Dialogs::error(this, unwritableText(unwritten));
         return;
     }
-    m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath), m_partial));
+    m_status->setText(savedText(m_exportSaved, m_partial));
 }
 
 void CourseWindow::saveKey()
@@ -344,7 +362,18 @@ void CourseWindow::refreshFigures()
     m_figuresTimer->stop();
     m_participants->setGroups(m_model->results().groups());
     m_chapters->refresh(m_participants->hasGroups());
-    m_questions->refresh(m_model->results());
+    m_questionFigures->refresh();
+}
+
+bool CourseWindow::isWorkingOutFigures() const
+{
+    return m_figuresTimer->isActive() || m_questionFigures->isWorking();
+}
+
+void CourseWindow::showReading(const QString &what)
+{
+    if (m_reading)
+        m_status->setText(QStringLiteral("Der Ordner wird gelesen: %1 …").arg(what));
 }
 
 void CourseWindow::refreshUnusable()
@@ -390,7 +419,7 @@ void CourseWindow::updateExports()
     else if (m_reading)
         reason = QStringLiteral("Der Ordner wird noch gelesen; speichern lässt sich erst danach.");
     else if (m_drawing)
-        reason = QStringLiteral("Der Bericht wird noch erstellt.");
+        reason = m_exportBusy;
     else
         reason = nothingToExportText();
     for (QPushButton *button : {m_csvButton, m_pdfButton}) {

@@ -8,6 +8,7 @@ class ClassLoader;
 class ClassTableModel;
 class ParticipantProxy;
 class ParticipantsTab;
+class QuestionFigures;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -37,6 +38,8 @@ public:
 
     ClassLoader *loader() const { return m_loader; }
     bool isDrawingReport() const { return m_drawing; }
+    // Whether the item analysis is still being worked out for the class as it is.
+    bool isWorkingOutFigures() const;
 
     // Opens the row's answer file in the evaluation program.
     void openParticipant(const QModelIndex &proxyIndex);
@@ -47,7 +50,10 @@ private:
     void showBusy();      // reading or drawing the report: progress and Abbrechen
     QString nothingToExportText() const; // why a read folder gives nothing, or nothing
     void updateExports();                // the export buttons, and why they are off
+    // Runs an export beside the window's thread; its future gives the file it could not write.
+    void startExport(const QFuture<QString> &future, const QString &runningText);
     void reportFinished();
+    void showReading(const QString &what);
     QString proposedExportName(const QString &fileName) const;
     bool refused(const QStringList &exportPaths); // and says why
     QString savedText(const QString &paths, bool partial) const;
@@ -56,8 +62,12 @@ private:
     ClassLoader *m_loader;
     ParticipantProxy *m_tableProxy;
     QTimer *m_figuresTimer;
-    QFutureWatcher<bool> m_report;
-    QString m_reportPath;
+    QuestionFigures *m_questionFigures;
+    QFutureWatcher<QString> m_report;
+    // What the running export says: its files once saved, why the exports wait, its cancelling.
+    QString m_exportSaved;
+    QString m_exportBusy;
+    QString m_exportCancelled;
     bool m_partial = false; // the last pass was cancelled: the class holds only what was read
     // Until the pass's or the report's end has been handled here; the work itself may have
     // ended a little earlier, with parts of the class still on their way.

@@ -8,12 +8,11 @@
 
 ItemTableModel::ItemTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    setResults(ClassResults());
+    setQuestions(ClassResults().questions());
 }
 
-void ItemTableModel::setResults(const ClassResults &results)
+void ItemTableModel::setQuestions(std::vector<QuestionStatistics> questions)
 {
-    std::vector<QuestionStatistics> questions = results.questions();
     const bool first = m_questions.empty();
     if (first)
         beginResetModel();

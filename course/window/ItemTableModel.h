@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class ClassResults;
-
 // The item analysis: one row per question of the six chapters, in chapter order, its
 // columns those of the report (ClassColumns::questions()); the window's proxy puts the
 // hardest first.
@@ -21,7 +19,7 @@ public:
 
     explicit ItemTableModel(QObject *parent = nullptr);
 
-    void setResults(const ClassResults &results);
+    void setQuestions(std::vector<QuestionStatistics> questions);
     const QuestionStatistics &question(int row) const { return m_questions[std::size_t(row)]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -4,8 +4,9 @@
 
 class ClassTableModel;
 
-// The class table as the trainer sees it: sorted as every column table, and only the rows
-// the model's participant filter takes, so the rows and the figures always agree.
+// The class table as the trainer sees it: sorted as every column table (file names through
+// the keys the model keeps with its rows), and only the rows the model's participant filter
+// takes, so the rows and the figures always agree.
 class ParticipantProxy : public ColumnSortProxy
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     ClassTableModel *m_model;

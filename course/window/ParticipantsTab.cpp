@@ -44,6 +44,9 @@ ParticipantsTab::ParticipantsTab(QAbstractItemModel *rows, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(ClassTableModel::FileColumn, QHeaderView::Stretch);
     for (int column = 1; column < rows->columnCount(); ++column)
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The figures' widths from the rows in view: measuring a thousand rows (Qt's default) each
+    // time rows come or the order changes would take longer than a frame.
+    m_table->horizontalHeader()->setResizeContentsPrecision(0);
     m_table->sortByColumn(ClassTableModel::FileColumn, Qt::AscendingOrder);
     connect(m_table, &QAbstractItemView::activated, this, &ParticipantsTab::participantActivated);
     layout->addWidget(m_table, 1);

@@ -1,7 +1,6 @@
 #include "QuestionsTab.h"
 
 #include "ClassColumns.h"
-#include "ClassResults.h"
 #include "ColumnModel.h"
 #include "Fonts.h"
 #include "Glossary.h"
@@ -75,9 +74,9 @@ QuestionsTab::QuestionsTab(QWidget *parent)
     setFocusProxy(m_itemTable);
 }
 
-void QuestionsTab::refresh(const ClassResults &results)
+void QuestionsTab::showQuestions(std::vector<QuestionStatistics> questions)
 {
-    m_items->setResults(results);
+    m_items->setQuestions(std::move(questions));
     m_itemProxy->invalidate(); // new figures may change which question is hardest
     showQuestion(m_itemTable->currentIndex());
 }

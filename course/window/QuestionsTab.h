@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ItemAnalysis.h"
+
 #include <QWidget>
 
-class ClassResults;
+#include <vector>
+
 class ItemTableModel;
 class QLabel;
 class QModelIndex;
@@ -20,7 +23,7 @@ class QuestionsTab : public QWidget
 public:
     explicit QuestionsTab(QWidget *parent = nullptr);
 
-    void refresh(const ClassResults &results);
+    void showQuestions(std::vector<QuestionStatistics> questions);
 
 private:
     void showQuestion(const QModelIndex &proxyIndex);

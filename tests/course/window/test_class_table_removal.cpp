@@ -88,10 +88,10 @@ ClassBatch removalOf(const std::function<bool(int)> &goes, QList<int> &kept)
 
 void waitForRemoval(ClassTableModel &model)
 {
-    QSignalSpy finished(&model, &ClassTableModel::removalFinished);
-    if (model.isRemoving())
+    QSignalSpy finished(&model, &ClassTableModel::caughtUp);
+    if (model.isCatchingUp())
         QVERIFY(finished.wait(5000));
-    QVERIFY(!model.isRemoving());
+    QVERIFY(!model.isCatchingUp());
 }
 
 } // namespace
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(bool, oneRunATurn);
         SortedTable table(batchOf(allFiles()), column, order);
         if (oneRunATurn)
-            table.model.setRemovalSlice(std::chrono::microseconds(0));
+            table.model.setSlice(std::chrono::microseconds(0));
         // The trainer has a row selected that stays and one that goes.
         QItemSelectionModel selection(&table.proxy);
         const auto selectFile = [&](int i) {
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QList<int> kept;
         table.model.applyBatch(removalOf([](int i) { return i % 3 == 1; }, kept));
         if (oneRunATurn)
-            QVERIFY(table.model.isRemoving());
+            QVERIFY(table.model.isCatchingUp());
         waitForRemoval(table.model);
 
         const SortedTable afresh(batchOf(kept), column, order);
@@ -148,12 +148,12 @@ private Q_SLOTS:
     void partsArrivingWhileRowsLeave()
     {
         SortedTable table(batchOf(allFiles()), ClassTableModel::FileColumn, Qt::AscendingOrder);
-        table.model.setRemovalSlice(std::chrono::microseconds(0));
+        table.model.setSlice(std::chrono::microseconds(0));
         ClassBatch first;
         for (int i = 1; i < 60; i += 3)
             first.removed.append(fileAt(i));
         table.model.applyBatch(std::move(first));
-        QVERIFY(table.model.isRemoving());
+        QVERIFY(table.model.isCatchingUp());
 
         ClassBatch second;
         second.results.push_back(scoreParticipant(fileAt(4), High)); // back again, was Low
@@ -178,18 +178,18 @@ private Q_SLOTS:
     }
 
     // An export takes the class as it is now: the rows still queued to go leave at once,
-    // removalFinished() comes once, and the stopped slices do not come back.
+    // caughtUp() comes once, and the stopped slices do not come back.
     void anExportTakesTheLeavingRowsOutAtOnce()
     {
         SortedTable table(batchOf(allFiles()), Overall, Qt::DescendingOrder);
-        table.model.setRemovalSlice(std::chrono::microseconds(0));
+        table.model.setSlice(std::chrono::microseconds(0));
         QList<int> kept;
         table.model.applyBatch(removalOf([](int i) { return i % 2 == 0; }, kept));
-        QVERIFY(table.model.isRemoving());
+        QVERIFY(table.model.isCatchingUp());
 
-        QSignalSpy finished(&table.model, &ClassTableModel::removalFinished);
-        table.model.finishRemoval();
-        QVERIFY(!table.model.isRemoving());
+        QSignalSpy finished(&table.model, &ClassTableModel::caughtUp);
+        table.model.catchUpNow();
+        QVERIFY(!table.model.isCatchingUp());
         QCOMPARE(finished.size(), 1);
         const SortedTable afresh(batchOf(kept), Overall, Qt::DescendingOrder);
         QCOMPARE(shown(table.proxy), shown(afresh.proxy));
@@ -202,15 +202,15 @@ private Q_SLOTS:
     void aNewReadingDropsTheRowsStillLeaving()
     {
         SortedTable table(batchOf(allFiles()), ClassTableModel::FileColumn, Qt::AscendingOrder);
-        table.model.setRemovalSlice(std::chrono::microseconds(0));
+        table.model.setSlice(std::chrono::microseconds(0));
         ClassBatch removal;
         for (int i = 0; i < 60; i += 2)
             removal.removed.append(fileAt(i));
         table.model.applyBatch(std::move(removal));
-        QVERIFY(table.model.isRemoving());
+        QVERIFY(table.model.isCatchingUp());
 
         table.model.clear();
-        QVERIFY(!table.model.isRemoving());
+        QVERIFY(!table.model.isCatchingUp());
         table.model.applyBatch(batchOf({0, 2, 4}));
         QCoreApplication::processEvents(); // a turn in which nothing may go
         const SortedTable afresh(batchOf({0, 2, 4}), ClassTableModel::FileColumn, Qt::AscendingOrder);

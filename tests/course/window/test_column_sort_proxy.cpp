@@ -1,7 +1,12 @@
+#include "ClassTableModel.h"
 #include "ColumnModel.h"
+#include "FileNameOrder.h"
+#include "ParticipantProxy.h"
 
 #include <QStandardItemModel>
 #include <QTest>
+
+#include <algorithm>
 
 // The window's tables sort through this proxy: names in German order, figures by value,
 // and cells without a value last whichever way the trainer sorts.
@@ -50,6 +55,27 @@ private Q_SLOTS:
         QFETCH(Qt::SortOrder, order);
         QFETCH(QVariantList, expected);
         QCOMPARE(sorted(keys, order), expected);
+    }
+
+    // The class table sorts its file names through keys it keeps per row: the same order
+    // as the collator's, names equal to it but for case included.
+    void fileNamesSortThroughTheirKeysAsTheCollatorSorts()
+    {
+        QStringList names{"Zora.dat", "gruppe b/Öl.dat", "anna.dat", "Anna.dat", "Otto.dat",
+                          "teil10.dat", "teil2.dat", "gruppe b/ol.dat", "ähre.dat", "Ahre.dat"};
+        ClassBatch batch;
+        for (const QString &name : names)
+            batch.results.push_back(scoreParticipant(name, TAnswerRecord()));
+        ClassTableModel model;
+        model.applyBatch(std::move(batch));
+        model.catchUpNow();
+        ParticipantProxy proxy(&model);
+        proxy.sort(ClassTableModel::FileColumn, Qt::AscendingOrder);
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return fileNameLess(a, b); });
+        QStringList shown;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            shown.append(proxy.index(row, ClassTableModel::FileColumn).data().toString());
+        QCOMPARE(shown, names);
     }
 };
 

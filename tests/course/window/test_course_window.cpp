@@ -109,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(m_table);
         QTRY_COMPARE(m_table->model()->rowCount(), 3);
         QTRY_VERIFY(!m_window->loader()->isRunning());
+        QTRY_VERIFY(!m_window->isWorkingOutFigures());
     }
 
     void cleanup()
@@ -417,6 +418,12 @@ private Q_SLOTS:
         const QString table = m_dir.filePath(QStringLiteral("Kurs.csv"));
         DialogScript::chooseNextFile(table);
         m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"))->click();
+        QTRY_VERIFY(!m_window->isDrawingReport()); // written beside the window's thread
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Status"))->text(),
+                 QStringLiteral("Gespeichert: %1, %2 und %3")
+                     .arg(QDir::toNativeSeparators(table),
+                          QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("Kurs-Fragen.csv"))),
+                          QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("Kurs-Kapitel.csv")))));
         const QByteArray bytes = TestFiles::readBytes(table);
         QVERIFY(bytes.startsWith(
             "\xEF\xBB\xBF"
