@@ -88,20 +88,21 @@ QString writeFiles(const CsvFiles &files, const ClassResults &results, bool part
     using Lines = QList<QStringList> (*)(const ClassResults &);
     const std::array<std::pair<QString, Lines>, 3> made{
         {{files.table, &tableLines}, {files.items, &itemLines}, {files.chapters, &chapterLines}}};
-    const int total = 2 * int(made.size());
-    std::array<QList<QStringList>, 3> documents;
+    const int total = int(made.size()) + 1;
+    std::array<QByteArray, 3> documents;
     for (std::size_t file = 0; file < made.size(); ++file) {
         if (!proceed(int(file), total))
             return {};
-        documents[file] = made[file].second(results);
+        QList<QStringList> lines = made[file].second(results);
         if (partial)
-            documents[file].prepend({coverageText(results, true)});
+            lines.prepend({coverageText(results, true)});
+        documents[file] = CsvText::document(lines);
     }
-    for (std::size_t file = 0; file < made.size(); ++file) {
-        proceed(int(made.size() + file), total);
-        if (!write(made[file].first, documents[file]))
+    if (!proceed(int(made.size()), total))
+        return {};
+    for (std::size_t file = 0; file < made.size(); ++file)
+        if (!FileSaving::save(made[file].first, documents[file]))
             return made[file].first;
-    }
     proceed(total, total);
     return {};
 }

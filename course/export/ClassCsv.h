@@ -26,9 +26,9 @@ QList<QStringList> keyLines();
 QList<QStringList> chapterLines(const ClassResults &results);
 
 // The window's three files: the table, the item analysis and the chapter figures; after a
-// cancelled reading (`partial`) each begins with a line that says what it covers. All lines
-// are made before the first file is written, and `proceed` (told the steps done of the
-// steps to do) may stop the export until then, so a stopped export writes nothing.
+// cancelled reading (`partial`) each begins with a line that says what it covers. All three
+// are made before the first is written, and `proceed` (told the steps done of the steps to
+// do) may stop the export until then, so a stopped export writes nothing.
 // Returns the file that could not be written, or an empty string (also when stopped).
 struct CsvFiles {
     QString table;

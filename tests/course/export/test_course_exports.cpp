@@ -121,6 +121,7 @@ private Q_SLOTS:
         const QString table = m_dir.filePath(QStringLiteral("Teil.csv"));
         DialogScript::chooseNextFile(table);
         button("SaveCsv")->click();
+        QTRY_VERIFY(!m_window->isDrawingReport()); // written beside the window's thread
         for (const QString &path : {table, m_dir.filePath(QStringLiteral("Teil-Fragen.csv"))}) {
             const QByteArray bytes = TestFiles::readBytes(path);
             QVERIFY(bytes.startsWith("\xEF\xBB\xBFUnvollst\xC3\xA4ndig: Das Lesen wurde abgebrochen"));
@@ -147,6 +148,7 @@ private Q_SLOTS:
         DialogScript::chooseNextFile(table);
         DialogScript::answerNext(Dialogs::Answer::Yes);
         button("SaveCsv")->click();
+        QTRY_VERIFY(!m_window->isDrawingReport());
         QVERIFY(TestFiles::readBytes(table).contains("\r\nteilnehmer-1.dat;"));
         QVERIFY(TestFiles::readBytes(items).startsWith("\xEF\xBB\xBF" "Kapitel;Frage;"));
     }
