@@ -72,12 +72,18 @@ void ParticipantsTab::setGroups(const QStringList &groups)
         shown.append(m_group->itemText(index));
     if (groups == shown)
         return;
-    const QString current = m_group->currentIndex() > 0 ? m_group->currentText() : QString();
     const QSignalBlocker blocker(m_group);
-    m_group->clear();
-    m_group->addItem(QStringLiteral("Alle"));
-    m_group->addItems(groups);
-    m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
+    // Files arrive in the order of their paths, so new groups mostly come after the shown
+    // ones: only those are added (filling a list of a thousand anew takes longer than a frame).
+    if (groups.size() > shown.size() && groups.first(shown.size()) == shown) {
+        m_group->addItems(groups.sliced(shown.size()));
+    } else {
+        const QString current = m_group->currentIndex() > 0 ? m_group->currentText() : QString();
+        m_group->clear();
+        m_group->addItem(QStringLiteral("Alle"));
+        m_group->addItems(groups);
+        m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
+    }
     m_groupLabel->setVisible(!groups.isEmpty());
     m_group->setVisible(!groups.isEmpty());
 }
