@@ -54,6 +54,13 @@ void ClassTableModel::catchUpNow()
 
 void ClassTableModel::catchUp(std::chrono::nanoseconds budget)
 {
+    if (!m_sharing.tryLockForWrite()) {
+        if (budget != std::chrono::nanoseconds::max()) {
+            m_nextTurn.start(); // a copy is being made: the parts wait a turn
+            return;
+        }
+        m_sharing.lockForWrite();
+    }
     do {
         if (!m_arriving.empty()) {
             ClassBatch batch = std::move(m_arriving.front());
@@ -63,6 +70,7 @@ void ClassTableModel::catchUp(std::chrono::nanoseconds budget)
             removeLastRun();
         }
     } while (isCatchingUp() && std::chrono::nanoseconds(m_turn.nsecsElapsed()) < budget);
+    m_sharing.unlock();
     if (isCatchingUp()) {
         if (!m_nextTurn.isActive())
             m_nextTurn.start();
@@ -175,6 +183,7 @@ void ClassTableModel::removeLastRun()
 
 void ClassTableModel::clear()
 {
+    const QWriteLocker lock(&m_sharing);
     beginResetModel();
     m_results.clear();
     m_fileKeys = {};
@@ -189,7 +198,10 @@ void ClassTableModel::setFilter(const ParticipantFilter &filter)
 {
     if (filter == m_results.filter())
         return;
-    m_results.setFilter(filter);
+    {
+        const QWriteLocker lock(&m_sharing);
+        m_results.setFilter(filter);
+    }
     Q_EMIT filterChanged();
     Q_EMIT figuresChanged();
 }

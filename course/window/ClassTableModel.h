@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QCollatorSortKey>
 #include <QElapsedTimer>
+#include <QReadWriteLock>
 #include <QTimer>
 
 #include <chrono>
@@ -34,6 +35,10 @@ public:
     explicit ClassTableModel(QObject *parent = nullptr);
 
     const ClassResults &results() const { return m_results; }
+    // Held for reading by work beside the window's thread that copies the results; the
+    // model changes them only under it for writing, and leaves its catching up to the next
+    // turn rather than wait while a copy is made.
+    QReadWriteLock &sharing() const { return m_sharing; }
     // The row's file name as the German collation orders it (FileNameOrder.h), kept with
     // the row so that sorting compares bytes instead of asking the collator each time.
     const QCollatorSortKey &fileSortKey(int row) const { return m_fileKeys[std::size_t(row)]; }
@@ -83,4 +88,5 @@ private:
     QTimer m_nextTurn;
     QElapsedTimer m_turn; // valid while a turn is open
     std::chrono::microseconds m_slice = Slice;
+    mutable QReadWriteLock m_sharing{QReadWriteLock::Recursive};
 };

@@ -57,7 +57,7 @@ QPushButton *addButton(QLayout *layout, const char *name, const QString &caption
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
       m_tableProxy(new ParticipantProxy(m_model, this)), m_figuresTimer(new QTimer(this)),
-      m_questionFigures(new QuestionFigures(m_model->results(), this))
+      m_questionFigures(new QuestionFigures(*m_model, this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
@@ -213,6 +213,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
 
 CourseWindow::~CourseWindow()
 {
+    delete m_questionFigures; // waits for a job still copying the table's results
     m_report.cancel();
     m_report.waitForFinished();
 }
@@ -274,17 +275,22 @@ void CourseWindow::saveCsv()
                              false) != Dialogs::Answer::Yes)
             return;
     m_model->catchUpNow();
-    // The lines are made and written beside the window's thread from a copy of the class,
-    // so the window answers and keeps following the folder meanwhile.
-    auto input = std::make_shared<const ClassResults>(m_model->results());
+    // The lines are made and written beside the window's thread from a copy of the class
+    // that the work makes itself (the window waits for it when closed), so the window
+    // answers and keeps following the folder meanwhile.
     const ClassCsv::CsvFiles files{table, items, chapters};
     m_exportSaved = QStringLiteral("%1, %2 und %3")
                         .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
                              QDir::toNativeSeparators(chapters));
     m_exportBusy = QStringLiteral("Die CSV-Dateien werden noch gespeichert.");
     m_exportCancelled = QStringLiteral("Speichern der CSV-Dateien abgebrochen");
-    startExport(QtConcurrent::run([input, files, partial = m_partial](QPromise<QString> &promise) {
-                    promise.addResult(ClassCsv::writeFiles(files, *input, partial, [&promise](int done, int total) {
+    startExport(QtConcurrent::run([&model = *m_model, files, partial = m_partial](QPromise<QString> &promise) {
+                    ClassResults input;
+                    {
+                        const QReadLocker lock(&model.sharing());
+                        input = model.results();
+                    }
+                    promise.addResult(ClassCsv::writeFiles(files, input, partial, [&promise](int done, int total) {
                         promise.setProgressRange(0, total);
                         promise.setProgressValue(done);
                         return !promise.isCanceled();

@@ -2,11 +2,12 @@
 
 #include "ClassGroups.h"
 #include "ClassResults.h"
+#include "ClassTableModel.h"
 
 #include <QtConcurrent>
 
-QuestionFigures::QuestionFigures(const ClassResults &results, QObject *parent)
-    : QObject(parent), m_results(results)
+QuestionFigures::QuestionFigures(const ClassTableModel &model, QObject *parent)
+    : QObject(parent), m_model(model)
 {
     connect(&m_watcher, &QFutureWatcher<std::vector<QuestionStatistics>>::finished, this, [this] {
         if (!m_watcher.isCanceled() && m_watcher.future().resultCount() > 0)
@@ -15,6 +16,12 @@ QuestionFigures::QuestionFigures(const ClassResults &results, QObject *parent)
         if (std::exchange(m_again, false))
             start();
     });
+}
+
+QuestionFigures::~QuestionFigures()
+{
+    // The job reads the table's results while it copies them.
+    m_watcher.waitForFinished();
 }
 
 void QuestionFigures::refresh()
@@ -27,11 +34,19 @@ void QuestionFigures::refresh()
 
 void QuestionFigures::start()
 {
-    // The job works on its own copy (sharing each file name), so it may also end unseen
-    // after the window.
+    // Copying a hundred thousand results takes longer than a frame, so the job copies them
+    // (sharing each file name) and works on its copy.
     m_working = true;
-    m_watcher.setFuture(QtConcurrent::run(
-        [items = m_results.items(), results = m_results.results(), filter = m_results.filter()] {
-            return questionStatistics(items, results, filter);
-        }));
+    m_watcher.setFuture(QtConcurrent::run([&model = m_model] {
+        ItemAnalysis items;
+        std::vector<ParticipantResult> results;
+        ParticipantFilter filter;
+        {
+            const QReadLocker lock(&model.sharing());
+            items = model.results().items();
+            results = model.results().results();
+            filter = model.results().filter();
+        }
+        return questionStatistics(items, results, filter);
+    }));
 }
