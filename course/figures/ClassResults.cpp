@@ -116,7 +116,7 @@ void ClassResults::removeRange(qsizetype first, qsizetype count)
 void ClassResults::release()
 {
     // A vector keeps its room when rows go; after a quarter of it has gone, the rows move
-    // to one their size (a tenth of a millisecond a thousand rows) and the room goes back.
+    // to one their size and the room goes back.
     if (m_results.size() >= m_results.capacity() * 3 / 4)
         return;
     m_results.shrink_to_fit();
