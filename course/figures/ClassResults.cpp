@@ -110,18 +110,6 @@ void ClassResults::removeRange(qsizetype first, qsizetype count)
     }
     m_results.erase(begin, begin + count);
     m_keys.erase(m_keys.begin() + first, m_keys.begin() + first + count);
-    release();
-}
-
-void ClassResults::release()
-{
-    // A vector keeps its room when rows go; after a quarter of it has gone, the rows move
-    // to one their size and the room goes back.
-    if (m_results.size() >= m_results.capacity() * 3 / 4)
-        return;
-    m_results.shrink_to_fit();
-    m_keys.shrink_to_fit();
-    m_keyOf.squeeze();
 }
 
 void ClassResults::setUnusable(const UnusableFile &file)

@@ -68,8 +68,6 @@ private:
     void addFigures(const ParticipantResult &result);
     void removeFigures(const ParticipantResult &result);
     void addToGroup(const ParticipantResult &result, int sign);
-    // Gives back what rows no longer need, after many have gone.
-    void release();
 
     std::vector<ParticipantResult> m_results;
     std::vector<RowKey> m_keys; // of each row, rising

@@ -175,8 +175,6 @@ void ClassTableModel::removeLastRun()
     beginRemoveRows({}, int(first), int(last));
     m_results.removeRange(first, last - first + 1);
     m_fileKeys.erase(m_fileKeys.begin() + first, m_fileKeys.begin() + last + 1);
-    if (m_fileKeys.capacity() > m_results.results().capacity())
-        m_fileKeys.shrink_to_fit(); // the results gave back their room: so do the keys
     m_leaving.erase(firstKey, m_leaving.end());
     endRemoveRows();
 }
