@@ -1,6 +1,7 @@
 #include "LearningReport.h"
 
 #include "ChapterScores.h"
+#include "ExportTarget.h"
 #include "PdfPages.h"
 #include "QuestionCatalogue.h"
 #include "ResultChart.h"
@@ -329,14 +330,7 @@ LearningReportInput learningReportInput(const QString &answerFileName, const TAn
 
 QString learningReportRefusal(const QString &reportPath, const QString &answerFileName)
 {
-    const QFileInfo report(reportPath);
-    const QFileInfo answers(answerFileName);
-    const bool sameFile = report.exists() ? report.canonicalFilePath() == answers.canonicalFilePath()
-                                          : report.absoluteFilePath() == answers.absoluteFilePath();
-    if (isAnswerFileName(reportPath) || sameFile)
-        return QStringLiteral("%1 ist eine Antwortdatei und wird nicht überschrieben.")
-            .arg(QDir::toNativeSeparators(reportPath));
-    return {};
+    return answerFileRefusal(reportPath, {answerFileName});
 }
 
 QString unwritableReportText(const QString &path)

@@ -25,7 +25,8 @@ bool writeLearningReport(const QString &path, const LearningReportInput &input);
 LearningReportInput learningReportInput(const QString &answerFileName, const TAnswerRecord &record);
 
 // Why the report may not be written to this path, as one German sentence, or empty when it
-// may: it never replaces an answer file, neither the one it reports on nor any other.
+// may: it never replaces an answer file, neither the one it reports on nor any other, not
+// even through a link.
 QString learningReportRefusal(const QString &reportPath, const QString &answerFileName);
 
 // "Die Datei <path> lässt sich nicht schreiben."

@@ -259,6 +259,19 @@ def check_refusals(program, work, folder, env):
         ("a missing folder after a good path", ["--csv", table, "--pdf", os.path.join(work, "fehlt", "b.pdf"), folder],
          "Die Datei %s lässt sich nicht schreiben." % os.path.join(work, "fehlt", "b.pdf")),
     ]
+    # Writing follows links, so a link that ends in an answer file is refused for every
+    # export, also through a second link.
+    link = os.path.join(work, "bericht.csv")
+    second = os.path.join(work, "zweiter.pdf")
+    os.symlink(answers, link)
+    os.symlink(link, second)
+    points = "%s verweist auf die Antwortdatei %s, die nicht überschrieben wird."
+    cases.append(("a link to an answer file as --csv", ["--csv", link, folder], points % (link, os.path.realpath(answers))))
+    for option in ("--items", "--chapters"):
+        cases.append(("a link to an answer file as " + option, ["--csv", table, option, link, folder],
+                      points % (link, os.path.realpath(answers))))
+    cases.append(("a link to a link as --pdf", ["--csv", table, "--pdf", second, folder],
+                  points % (second, os.path.realpath(answers))))
     for name, arguments, line in cases:
         before = sorted(os.listdir(work))
         result = run(program, *arguments, env=env)
@@ -268,6 +281,8 @@ def check_refusals(program, work, folder, env):
         if sorted(os.listdir(work)) != before or os.path.getsize(answers) != 395:
             fail("%s: a file was written" % name)
     shutil.rmtree(empty)
+    os.remove(second)
+    os.remove(link)
 
 
 def check_as_another_user(program, work, env):

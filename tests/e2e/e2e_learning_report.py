@@ -131,6 +131,8 @@ def check_failures(program, work, env):
     other = os.path.join(work, "antworten.bin")
     shutil.copy(good, other)
     report = os.path.join(work, "neu.pdf")
+    linked = os.path.join(work, "verweis.pdf")
+    os.symlink(short, linked)
     missing = os.path.join(work, "fehlt.dat")
     cases = [
         ("a missing answer file", ["--lernbericht", report, missing], 1,
@@ -143,6 +145,8 @@ def check_failures(program, work, env):
          "%s ist eine Antwortdatei und wird nicht überschrieben." % short),
         ("the answer file itself as the report", ["--lernbericht", other, other], 1,
          "%s ist eine Antwortdatei und wird nicht überschrieben." % other),
+        ("a link to another answer file as the report", ["--lernbericht", linked, good], 1,
+         "%s verweist auf die Antwortdatei %s, die nicht überschrieben wird." % (linked, os.path.realpath(short))),
         ("a report in a missing folder", ["--lernbericht", os.path.join(work, "fehlt", "b.pdf"), good], 1,
          "Die Datei %s lässt sich nicht schreiben." % os.path.join(work, "fehlt", "b.pdf")),
         ("no report named", ["--lernbericht"], 1, None),
