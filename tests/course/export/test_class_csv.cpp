@@ -163,9 +163,9 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1 + 348);
         QCOMPARE(lines.first(), (QStringList{"Kapitel", "Frage", "Antwort", "Fragetext", "Antworttext", "Ankreuzen",
                                              "Erklärung"}));
-        const QString explanation = QStringLiteral("Trifft zu: Projekte verlangen mehr Wissen, als eine Abteilung "
-                                                   "allein hat; deshalb arbeiten in ihnen Fachleute aus verschiedenen "
-                                                   "Bereichen zusammen.");
+        const QString explanation = QStringLiteral("Trifft zu: Projektaufgaben verlangen in der Regel Wissen aus "
+                                                   "mehreren Fachgebieten; deshalb arbeiten in Projekten meist "
+                                                   "Fachleute aus verschiedenen Bereichen zusammen.");
         QCOMPARE(lines.at(1), (QStringList{"1", "1", "a", "1. Was haben Projekte gemeinsam?",
                                            "Interdisziplinäres Arbeiten", "ja", explanation}));
         // A caption that breaks its line on screen with a run of blanks has one blank here.
@@ -184,8 +184,8 @@ private Q_SLOTS:
         }
         // The explanation holds the separator, so the file quotes it.
         QVERIFY(CsvText::document(lines).contains("\r\n1;1;a;1. Was haben Projekte gemeinsam?;Interdisziplin\xC3\xA4res "
-                                                  "Arbeiten;ja;\"Trifft zu: Projekte verlangen mehr Wissen, als eine "
-                                                  "Abteilung allein hat; deshalb arbeiten"));
+                                                  "Arbeiten;ja;\"Trifft zu: Projektaufgaben verlangen in der Regel "
+                                                  "Wissen aus mehreren Fachgebieten; deshalb arbeiten"));
     }
 
     void chapterLinesAndTheFilterLine()
