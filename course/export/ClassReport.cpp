@@ -387,7 +387,7 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
 
     return PdfPages::save(path, QStringLiteral("Quorvel Kursauswertung"), [&](QPdfWriter &writer) {
         // Every page names the filter, where one selects the files.
-        QString note = coverageText(input.results, input.partial);
+        QString note = coverageText(input.results, input.state);
         if (!input.results.filter().isEmpty())
             note += QStringLiteral(" – ") + input.results.filter().description();
         ReportPainter report(writer, note, progress);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassCoverage.h"
 #include "ClassResults.h"
 
 #include <QPicture>
@@ -12,8 +13,8 @@
 struct ClassReportInput {
     ClassResults results;
     QString folder;
-    bool partial = false; // reading was cancelled: only the files read so far
-    QPicture chart;       // chapterChartPicture() of the class
+    ReadingState state;
+    QPicture chart; // chapterChartPicture() of the class
 };
 
 // The chart per chapter as the report shows it. Charts are widgets, so this runs on the

@@ -139,7 +139,7 @@ int run(int &argc, char **argv)
              return ClassCsv::write(path, ClassCsv::chapterLines(results));
          }},
         {pdf, [&folder](const QString &path, const ClassResults &results) {
-             return writeClassReport(path, {results, folder, false, chapterChartPicture(results.spread())});
+             return writeClassReport(path, {results, folder, {}, chapterChartPicture(results.spread())});
          }},
     };
     // Every path is checked before the folder is read, so a refused one leaves no export

@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -91,6 +92,20 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     m_cancelButton =
         addButton(top, "CancelReading", QStringLiteral("&Abbrechen"), QStringLiteral("Lesen abbrechen"));
     layout->addLayout(top);
+
+    // Said once, inside the window, while the folder cannot be reached; the rows stay.
+    m_folderMessage = new QLabel;
+    m_folderMessage->setObjectName(QStringLiteral("FolderMessage"));
+    m_folderMessage->setWordWrap(true);
+    m_folderMessage->setFrameShape(QFrame::StyledPanel);
+    m_folderMessage->setMargin(6);
+    m_folderMessage->setAutoFillBackground(true);
+    QPalette notice = m_folderMessage->palette();
+    notice.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xCE));
+    notice.setColor(QPalette::WindowText, Qt::black);
+    m_folderMessage->setPalette(notice);
+    m_folderMessage->hide();
+    layout->addWidget(m_folderMessage);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("Tabs"));
@@ -179,8 +194,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         // A pass after a cancelled one reads every file not read yet, so it completes the class.
         m_partial = cancelled;
         refreshFigures();
-        const QString nothing = nothingToExportText();
-        m_status->setText(nothing.isEmpty() ? coverageText(m_model->results(), m_partial) : nothing);
+        m_status->setText(statusText());
         updateExports();
     });
     connect(&m_report, &QFutureWatcher<bool>::progressValueChanged, this, [this](int done) {
@@ -188,9 +202,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         m_progress->setValue(done);
     });
     connect(&m_report, &QFutureWatcher<bool>::finished, this, &CourseWindow::reportFinished);
-    connect(m_loader, &ClassLoader::folderUnreadable, this, [this](const QString &unreadable) {
-        Dialogs::error(this, QStringLiteral("Der Ordner %1 lässt sich nicht lesen.")
-                                 .arg(QDir::toNativeSeparators(unreadable)));
+    connect(m_loader, &ClassLoader::reachabilityChanged, this, [this] {
+        const ReadingState state = readingState();
+        m_folderMessage->setText(unreachableText(m_loader->folder(), state));
+        m_folderMessage->setVisible(state.unreachableSince.isValid());
+        m_status->setText(statusText());
+        updateExports();
     });
     showBusy();
     updateExports();
@@ -236,11 +253,29 @@ bool CourseWindow::refused(const QStringList &exportPaths)
     return !refusal.isEmpty();
 }
 
-QString CourseWindow::savedText(const QString &paths, bool partial) const
+QString CourseWindow::savedText(const QString &paths, const ReadingState &state) const
 {
-    return (partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
-                      : QStringLiteral("Gespeichert: %1"))
+    if (state.unreachableSince.isValid() && state.lastSeen.isValid())
+        return QStringLiteral("Gespeichert, Stand von %1 (Ordner nicht erreichbar): %2")
+            .arg(momentText(state.lastSeen), paths);
+    return (state.partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
+                          : QStringLiteral("Gespeichert: %1"))
         .arg(paths);
+}
+
+ReadingState CourseWindow::readingState() const
+{
+    return {m_partial, m_loader->unreachableSince(), m_loader->lastSeen()};
+}
+
+QString CourseWindow::statusText() const
+{
+    QString text = nothingToExportText();
+    if (text.isEmpty())
+        text = coverageText(m_model->results(), readingState());
+    if (const int polled = m_loader->polledFolders(); polled > 0)
+        text += u' ' + polledFoldersText(polled, ClassLoader::RecheckMs / 1000);
+    return text;
 }
 
 void CourseWindow::saveCsv()
@@ -265,8 +300,8 @@ void CourseWindow::saveCsv()
             return;
     m_model->finishRemoval();
     const auto noted = [this](QList<QStringList> lines) {
-        if (m_partial)
-            lines.prepend({coverageText(m_model->results(), true)});
+        if (!isComplete(readingState()))
+            lines.prepend({coverageText(m_model->results(), readingState())});
         return lines;
     };
     const ClassResults &results = m_model->results();
@@ -281,7 +316,7 @@ void CourseWindow::saveCsv()
     m_status->setText(savedText(QStringLiteral("%1, %2 und %3")
                                     .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
                                          QDir::toNativeSeparators(chapters)),
-                                m_partial));
+                                readingState()));
 }
 
 void CourseWindow::savePdf()
@@ -293,9 +328,11 @@ void CourseWindow::savePdf()
     m_model->finishRemoval();
     // The report is drawn beside the window's thread from a copy of the class, so the window
     // answers and keeps following the folder meanwhile.
-    auto input = std::make_shared<const ClassReportInput>(ClassReportInput{
-        m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(m_model->results().spread())});
+    auto input = std::make_shared<const ClassReportInput>(
+        ClassReportInput{m_model->results(), m_loader->folder(), readingState(),
+                         chapterChartPicture(m_model->results().spread())});
     m_reportPath = path;
+    m_reportState = input->state;
     m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
     m_drawing = true;
     m_report.setFuture(QtConcurrent::run([input, path](QPromise<bool> &promise) {
@@ -323,7 +360,7 @@ void CourseWindow::reportFinished()
         Dialogs::error(this, unwritableText(m_reportPath));
         return;
     }
-    m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath), m_partial));
+    m_status->setText(savedText(QDir::toNativeSeparators(m_reportPath), m_reportState));
 }
 
 void CourseWindow::saveKey()
@@ -336,7 +373,7 @@ void CourseWindow::saveKey()
         Dialogs::error(this, unwritableText(path));
         return;
     }
-    m_status->setText(savedText(QDir::toNativeSeparators(path), false)); // the key is whole, read or not
+    m_status->setText(savedText(QDir::toNativeSeparators(path), {})); // the key is whole, read or not
 }
 
 void CourseWindow::refreshFigures()
@@ -378,6 +415,8 @@ QString CourseWindow::nothingToExportText() const
 {
     if (m_model->rowCount() > 0 || !m_model->results().unusable().isEmpty())
         return {};
+    if (m_loader->unreachableSince().isValid())
+        return unreachableText(m_loader->folder(), readingState());
     // A reading cancelled before its first file says nothing about the folder.
     return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
 }

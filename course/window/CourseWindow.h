@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassCoverage.h"
+
 #include <QFutureWatcher>
 #include <QWidget>
 
@@ -50,7 +52,9 @@ private:
     void reportFinished();
     QString proposedExportName(const QString &fileName) const;
     bool refused(const QStringList &exportPaths); // and says why
-    QString savedText(const QString &paths, bool partial) const;
+    QString savedText(const QString &paths, const ReadingState &state) const;
+    ReadingState readingState() const; // of the rows as they stand
+    QString statusText() const;        // what the rows cover, once a pass has ended
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;
@@ -58,6 +62,7 @@ private:
     QTimer *m_figuresTimer;
     QFutureWatcher<bool> m_report;
     QString m_reportPath;
+    ReadingState m_reportState; // of the rows the report was drawn from
     bool m_partial = false; // the last pass was cancelled: the class holds only what was read
     // Until the pass's or the report's end has been handled here; the work itself may have
     // ended a little earlier, with parts of the class still on their way.
@@ -67,6 +72,7 @@ private:
     QPushButton *m_chooseButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
     QLabel *m_folderLabel = nullptr;
+    QLabel *m_folderMessage = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QTabWidget *m_tabs = nullptr;

@@ -84,8 +84,9 @@ private:
     QString write(const ClassResults &results, bool partial = false)
     {
         const QString path = m_dir.filePath(QStringLiteral("bericht.pdf"));
-        const bool written = writeClassReport(
-            path, {results, QStringLiteral("/kurse/märz"), partial, chapterChartPicture(results.spread())});
+        const bool written =
+            writeClassReport(path, {results, QStringLiteral("/kurse/märz"), ReadingState{partial, {}, {}},
+                                    chapterChartPicture(results.spread())});
         return written ? path : QString();
     }
 
@@ -160,7 +161,7 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(QStringLiteral("gestoppt.pdf"));
         const ClassResults results = classOf(300);
         int calls = 0;
-        QVERIFY(!writeClassReport(path, {results, QString(), false, QPicture()}, [&calls](int done, int total) {
+        QVERIFY(!writeClassReport(path, {results, QString(), {}, QPicture()}, [&calls](int done, int total) {
             [&] { QVERIFY(done <= total); }();
             return ++calls < 3;
         }));
