@@ -17,7 +17,10 @@ ChapterFigures chapterFigures(const ClassResults &results, int chapter)
     figures.standardDeviation = spread.standardDeviation(chapter);
     figures.alpha = results.items().alpha(chapter);
     if (figures.alpha && figures.standardDeviation)
-        // Alpha is at most 1 in exact figures; rounding must not make the root undefined.
-        figures.measurementError = *figures.standardDeviation * std::sqrt(std::max(0.0, 1.0 - *figures.alpha));
+        // A negative alpha (questions pulling against each other) counts as 0: the error is
+        // never more than the deviation. Alpha is at most 1 in exact figures; rounding must
+        // not make the root undefined.
+        figures.measurementError =
+            *figures.standardDeviation * std::sqrt(std::clamp(1.0 - *figures.alpha, 0.0, 1.0));
     return figures;
 }

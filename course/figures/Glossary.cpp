@@ -39,10 +39,13 @@ const QList<Entry> &entries()
         {QStringLiteral("Alpha"),
          QStringLiteral("Cronbachs Alpha: wie einheitlich die Fragen des Kapitels dasselbe messen, höchstens 1. "
                         "Ab 0,70 ist das Kapitel ein verlässliches Maß; unter 0,50 unterscheidet es Teilnehmer "
-                        "kaum.")},
+                        "kaum. Ein negativer Wert heißt, dass die Fragen gegeneinander arbeiten: Wer die eine "
+                        "richtig beantwortet, beantwortet die andere eher falsch; die Fragen sollten geprüft "
+                        "werden.")},
         {QStringLiteral("Messfehler"),
          QStringLiteral("Standardabweichung × √(1 − Alpha), in Prozentpunkten: um etwa so viel kann das Ergebnis "
-                        "eines Teilnehmers zufällig schwanken.")},
+                        "eines Teilnehmers zufällig schwanken. Ein negatives Alpha zählt hier als 0, sodass der "
+                        "Messfehler nie größer ist als die Standardabweichung.")},
     };
     return glossary;
 }

@@ -91,6 +91,30 @@ private Q_SLOTS:
         QCOMPARE(filesOf(groups.lower), (QStringList{QStringLiteral("a.dat"), QStringLiteral("m.dat")}));
     }
 
+    // The groups take 27 % of the chapter's participants, rounded down: 8 of 30 (25 % would
+    // be 7). Equal scores are ranked by file name.
+    void groupsAreTwentySevenPercent()
+    {
+        ClassResults results;
+        for (int number = 0; number < 30; ++number) {
+            const bool strong = number < 10;
+            const QString file = QStringLiteral("%1%2.dat")
+                                     .arg(strong ? QStringLiteral("a") : QStringLiteral("b"))
+                                     .arg(number, 2, 10, QLatin1Char('0'));
+            results.append(
+                scoreParticipant(file, ticked(strong ? QList<int>{1, 2, 3, 4, 5, 6, 7} : QList<int>{})));
+        }
+        const ChapterGroups groups = chapterGroups(results.results(), {}, 6);
+        QStringList upper;
+        QStringList lower;
+        for (int number = 0; number < 8; ++number) {
+            upper.append(QStringLiteral("a%1.dat").arg(number, 2, 10, QLatin1Char('0')));
+            lower.append(QStringLiteral("b%1.dat").arg(number + 22, 2, 10, QLatin1Char('0')));
+        }
+        QCOMPARE(filesOf(groups.upper), upper);
+        QCOMPARE(filesOf(groups.lower), lower);
+    }
+
     void codePointOrder_data()
     {
         QTest::addColumn<QString>("a");
@@ -222,6 +246,19 @@ private Q_SLOTS:
         QVERIFY(matches(figures.standardDeviation, deviation));
         QVERIFY(matches(figures.alpha, alpha));
         QVERIFY(matches(figures.measurementError, error));
+    }
+
+    // Questions that pull against each other give a negative alpha; the measurement error
+    // then counts it as 0, so it never exceeds the deviation.
+    void aNegativeAlphaCountsAsNoneInTheError()
+    {
+        ClassResults results;
+        results.append(scoreParticipant(QStringLiteral("a.dat"), ticked({1, 2, 3, 4}))); // scores 4 and 1
+        results.append(scoreParticipant(QStringLiteral("b.dat"), ticked({5, 6, 7})));    // scores 0 and 4
+        const ChapterFigures figures = chapterFigures(results, 6);
+        QVERIFY(figures.alpha && *figures.alpha < 0);
+        QVERIFY(figures.standardDeviation && *figures.standardDeviation > 0);
+        QVERIFY(near(figures.measurementError, *figures.standardDeviation));
     }
 
     void overallFiguresTakeOnlyThoseWhoConfirmedAll()
