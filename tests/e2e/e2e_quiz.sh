@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Takes a short check in the built quiz program with the keyboard only: a new check,
-# two ticks in chapter 1, confirmed, then saved through the real save dialog.
+# two ticks in chapter 1, confirmed, then saved through the real save dialog. Run with
+# QT_QPA_PLATFORMTHEME=gtk3 it takes the check under GNOME's platform theme, whose tick
+# boxes would tick on Enter themselves.
 # Usage: e2e_quiz.sh <path to Quorvel>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 quiz="$1"
 e2e_require Xvfb xdotool od
+if [ "${QT_QPA_PLATFORMTHEME:-}" = gtk3 ]; then
+    dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' \
+        || { echo "SKIP: Qt's GTK platform theme (qt6-gtk-platformtheme) is not installed"; exit 77; }
+fi
 e2e_make_workdir
 e2e_start_display
 cd "$e2e_workdir"
