@@ -6,6 +6,7 @@
 class ChaptersTab;
 class ClassLoader;
 class ClassTableModel;
+class ComparisonTab;
 class ParticipantProxy;
 class ParticipantsTab;
 class QLabel;
@@ -66,6 +67,7 @@ private:
 
     QPushButton *m_chooseButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
+    QPushButton *m_compareButton = nullptr;
     QLabel *m_folderLabel = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;
@@ -74,6 +76,7 @@ private:
     ChaptersTab *m_chapters = nullptr;
     QuestionsTab *m_questions = nullptr;
     UnusableTab *m_unusable = nullptr;
+    ComparisonTab *m_comparison = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_csvButton = nullptr;
     QPushButton *m_pdfButton = nullptr;
