@@ -213,7 +213,8 @@ std::vector<const ComparedParticipant *> ClassComparison::inTableOrder() const
     sorted.reserve(m_participants.size());
     for (const ComparedParticipant &participant : m_participants)
         sorted.push_back(&participant);
-    std::sort(sorted.begin(), sorted.end(), [](const ComparedParticipant *a, const ComparedParticipant *b) {
+    // Stable: a participant left unpaired keeps the later reading's row above the earlier one's.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ComparedParticipant *a, const ComparedParticipant *b) {
         return fileNameLess(a->name, b->name);
     });
     return sorted;
