@@ -109,7 +109,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     m_unusable = new UnusableTab;
     m_tabs->addTab(m_unusable, QStringLiteral("&Nicht auswertbar"));
     m_comparison = new ComparisonTab(m_model, m_loader);
-    m_tabs->addTab(m_comparison, QStringLiteral("Ver&gleich"));
+    m_tabs->addTab(m_comparison, QStringLiteral("Vergle&ich"));
     connect(m_compareButton, &QPushButton::clicked, this, [this] {
         if (m_comparison->chooseEarlierFolder())
             m_tabs->setCurrentWidget(m_comparison);

@@ -157,6 +157,14 @@ private Q_SLOTS:
         QCOMPARE(row(view("ComparisonChapters")->model(), 5).mid(2, 3), (QStringList{"58,0", "58,0", "0,0"}));
     }
 
+    void itsAccessKeyBringsTheTab()
+    {
+        auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"));
+        tabs->setCurrentIndex(0);
+        QTest::keyClick(m_window.get(), Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(tabs->currentWidget(), m_window->findChild<ComparisonTab *>());
+    }
+
     void savesBothCsvFiles()
     {
         const QString table = m_dir.filePath(QStringLiteral("Vergleich.csv"));
