@@ -112,14 +112,14 @@ ComparisonTab::ComparisonTab(ClassTableModel *later, ClassLoader *laterLoader, Q
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(RefreshDelayMs);
     connect(m_refreshTimer, &QTimer::timeout, this, &ComparisonTab::refresh);
-    const auto soon = [this] {
-        if (!m_loader->folder().isEmpty() && !m_refreshTimer->isActive())
-            m_refreshTimer->start();
-    };
-    connect(m_earlier, &EarlierReading::changed, this, soon);
-    connect(m_later, &ClassTableModel::figuresChanged, this, soon);
-    connect(m_loader, &ClassLoader::finished, this, &ComparisonTab::refresh);
-    connect(m_laterLoader, &ClassLoader::finished, this, &ComparisonTab::refresh);
+    connect(m_earlier, &EarlierReading::changed, this, &ComparisonTab::refreshSoon);
+    connect(m_later, &ClassTableModel::figuresChanged, this, &ComparisonTab::refreshSoon);
+    for (ClassLoader *loader : {m_loader, m_laterLoader})
+        connect(loader, &ClassLoader::finished, this, [this] {
+            m_stale = true;
+            if (isVisible())
+                refresh();
+        });
     for (ClassLoader *loader : {m_loader, m_laterLoader})
         connect(loader, &ClassLoader::runningChanged, this, &ComparisonTab::updateState);
     connect(m_loader, &ClassLoader::folderUnreadable, this, [this](const QString &folder) {
@@ -149,11 +149,27 @@ void ComparisonTab::openEarlierFolder(const QString &folder)
     updateState();
 }
 
+void ComparisonTab::refreshSoon()
+{
+    m_stale = true;
+    // Pairing a large class takes a while, so a hidden tab waits until it is shown.
+    if (isVisible() && !m_refreshTimer->isActive())
+        m_refreshTimer->start();
+}
+
+void ComparisonTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
 void ComparisonTab::refresh()
 {
     m_refreshTimer->stop();
     if (m_loader->folder().isEmpty())
         return;
+    m_stale = false;
     const ClassComparison comparison(m_earlier->results(), m_later->results());
     m_chapters->setRows(comparison.chapters());
     m_chart->setComparison(comparison.chapters());

@@ -39,7 +39,11 @@ public:
 
     ClassLoader *earlierLoader() const { return m_loader; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void refreshSoon();
     void refresh();
     void updateState();
     bool canCompare() const;
@@ -52,6 +56,7 @@ private:
     QString m_unreadable; // the earlier folder, where it could not be read
     QString m_saved;      // what the last export wrote
     QStringList m_clashes; // files of one reading left unpaired
+    bool m_stale = false;  // the readings changed since the tables were filled
 
     QLabel *m_state;
     ColumnTableModel<ChapterComparison> *m_chapters;
