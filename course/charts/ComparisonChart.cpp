@@ -52,8 +52,11 @@ void ComparisonChart::setComparison(const std::vector<ChapterComparison> &chapte
     QList<qreal> after;
     for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
         const ChapterComparison none{chapter};
-        const ChapterComparison &figures = std::size_t(chapter) <= chapters.size() ? chapters[std::size_t(chapter - 1)] : none;
-        labels.append(QStringLiteral("%1<br>Paare = %2").arg(QuestionCatalogue::chartLabel(chapter)).arg(figures.pairs));
+        const ChapterComparison &figures =
+            std::size_t(chapter) <= chapters.size() ? chapters[std::size_t(chapter - 1)] : none;
+        labels.append(QStringLiteral("%1<br>Paare = %2")
+                          .arg(QuestionCatalogue::chartLabel(chapter))
+                          .arg(figures.pairs));
         before.append(figures.before().value_or(0));
         after.append(figures.after().value_or(0));
     }

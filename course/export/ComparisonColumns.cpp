@@ -16,7 +16,9 @@ ExportColumn<ComparedParticipant> fromReading(const ExportColumn<ParticipantResu
                                               std::optional<ParticipantResult> ComparedParticipant::*reading,
                                               const QString &when)
 {
-    const auto of = [reading](const ComparedParticipant &row) { return (row.*reading) ? &*(row.*reading) : nullptr; };
+    const auto of = [reading](const ComparedParticipant &row) {
+        return (row.*reading) ? &*(row.*reading) : nullptr;
+    };
     return {QStringLiteral("%1 %2").arg(column.title, when),
             column.width,
             column.kind,
@@ -30,14 +32,19 @@ template <typename Row>
 ExportColumn<Row> countColumn(const QString &title, const std::function<int(const Row &)> &value)
 {
     const auto text = [value](const Row &row) { return QString::number(value(row)); };
-    return {title, 2, ColumnKind::Figure, text, text, [value](const Row &row) { return QVariant(value(row)); },
+    return {title,
+            2,
+            ColumnKind::Figure,
+            text,
+            text,
+            [value](const Row &row) { return QVariant(value(row)); },
             Glossary::meaning(title)};
 }
 
 template <typename Row>
 ExportColumn<Row> explainedFigure(const QString &title, int width,
-                                  const std::function<std::optional<double>(const Row &)> &value, int decimals,
-                                  const QString &unit = {})
+                                  const std::function<std::optional<double>(const Row &)> &value,
+                                  int decimals, const QString &unit = {})
 {
     ExportColumn<Row> column = figureColumn<Row>(title, width, value, decimals, unit);
     column.toolTip = Glossary::meaning(title);
@@ -84,25 +91,28 @@ const ExportColumns<ChapterComparison> &chapters()
         const auto chapterName = [](const ChapterComparison &row) {
             return row.chapter == AllChapters ? QStringLiteral("Gesamt") : QString::number(row.chapter);
         };
-        ExportColumns<ChapterComparison> made{
-            {QStringLiteral("Kapitel"), 3, ColumnKind::Text, chapterName, chapterName,
-             [](const ChapterComparison &row) {
-                 return QVariant(row.chapter == AllChapters ? QuestionCatalogue::ChapterCount + 1 : row.chapter);
-             }}};
-        made.push_back(countColumn<ChapterComparison>(QStringLiteral("Paare"),
-                                                      [](const ChapterComparison &row) { return row.pairs; }));
+        ExportColumns<ChapterComparison> made{{QStringLiteral("Kapitel"), 3, ColumnKind::Text, chapterName,
+                                               chapterName, [](const ChapterComparison &row) {
+                                                   return QVariant(row.chapter == AllChapters
+                                                                       ? QuestionCatalogue::ChapterCount + 1
+                                                                       : row.chapter);
+                                               }}};
+        made.push_back(countColumn<ChapterComparison>(
+            QStringLiteral("Paare"), [](const ChapterComparison &row) { return row.pairs; }));
         made.push_back(explainedFigure<ChapterComparison>(
             QStringLiteral("Vorher"), 3, [](const ChapterComparison &row) { return row.before(); }, 1));
         made.push_back(explainedFigure<ChapterComparison>(
             QStringLiteral("Nachher"), 3, [](const ChapterComparison &row) { return row.after(); }, 1));
         made.push_back(explainedFigure<ChapterComparison>(
-            QStringLiteral("Differenz"), 3, [](const ChapterComparison &row) { return row.difference(); }, 1));
+            QStringLiteral("Differenz"), 3, [](const ChapterComparison &row) { return row.difference(); },
+            1));
         made.push_back(explainedFigure<ChapterComparison>(
-            QStringLiteral("Lernzuwachs"), 3, [](const ChapterComparison &row) { return row.learningGain(); }, 2));
-        made.push_back(countColumn<ChapterComparison>(QStringLiteral("Besser"),
-                                                      [](const ChapterComparison &row) { return row.better; }));
-        made.push_back(countColumn<ChapterComparison>(QStringLiteral("Schlechter"),
-                                                      [](const ChapterComparison &row) { return row.worse; }));
+            QStringLiteral("Lernzuwachs"), 3, [](const ChapterComparison &row) { return row.learningGain(); },
+            2));
+        made.push_back(countColumn<ChapterComparison>(
+            QStringLiteral("Besser"), [](const ChapterComparison &row) { return row.better; }));
+        made.push_back(countColumn<ChapterComparison>(
+            QStringLiteral("Schlechter"), [](const ChapterComparison &row) { return row.worse; }));
         return made;
     }();
     return columns;
@@ -121,8 +131,8 @@ const ExportColumns<QuestionComparison> &questions()
         ExportColumns<QuestionComparison> made{
             {QStringLiteral("Frage"), 4, ColumnKind::Text, name, name,
              [](const QuestionComparison &row) { return QVariant(row.chapter * 1000 + row.question); }}};
-        made.push_back(countColumn<QuestionComparison>(QStringLiteral("Paare"),
-                                                       [](const QuestionComparison &row) { return row.pairs; }));
+        made.push_back(countColumn<QuestionComparison>(
+            QStringLiteral("Paare"), [](const QuestionComparison &row) { return row.pairs; }));
         made.push_back(figureColumn<QuestionComparison>(
             QStringLiteral("Vorher"), 3, [](const QuestionComparison &row) { return row.before(); }, 1,
             QStringLiteral(" %")));
@@ -132,7 +142,8 @@ const ExportColumns<QuestionComparison> &questions()
             QStringLiteral(" %")));
         made.back().toolTip = QStringLiteral("Lösungsquote der Paare nachher. ") + facility;
         made.push_back(explainedFigure<QuestionComparison>(
-            QStringLiteral("Differenz"), 3, [](const QuestionComparison &row) { return row.difference(); }, 1));
+            QStringLiteral("Differenz"), 3, [](const QuestionComparison &row) { return row.difference(); },
+            1));
         made.push_back({QStringLiteral("Fragetext"), 12, ColumnKind::Text, text, text,
                         [text](const QuestionComparison &row) { return QVariant(text(row)); }});
         return made;

@@ -27,12 +27,12 @@ ComparisonPages comparisonPages(const ClassResults &later, const ComparisonRepor
     pages.notes = comparison.caseClashes();
 
     const auto &questionColumns = ComparisonColumns::questions();
-    pages.risen = sectionOf(QStringLiteral("Vergleich: Fragen, deren Lösungsquote am stärksten gestiegen ist"),
-                            questionColumns);
+    pages.risen = sectionOf(
+        QStringLiteral("Vergleich: Fragen, deren Lösungsquote am stärksten gestiegen ist"), questionColumns);
     for (const QuestionComparison &question : comparison.mostRisen())
         addRow(pages.risen, questionColumns, question);
-    pages.fallen = sectionOf(QStringLiteral("Vergleich: Fragen, deren Lösungsquote am stärksten gesunken ist"),
-                             questionColumns);
+    pages.fallen = sectionOf(
+        QStringLiteral("Vergleich: Fragen, deren Lösungsquote am stärksten gesunken ist"), questionColumns);
     for (const QuestionComparison &question : comparison.mostFallen())
         addRow(pages.fallen, questionColumns, question);
     return pages;

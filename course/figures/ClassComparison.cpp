@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 std::optional<double> roundedRatio(qint64 numerator, qint64 denominator, int decimals)
 {
@@ -68,7 +69,7 @@ std::optional<double> QuestionComparison::difference() const
     return roundedRatio(25 * (rightAfter - rightBefore), pairs, 1);
 }
 
-bool QuestionComparison::rosMoreThan(const QuestionComparison &other) const
+bool QuestionComparison::roseMoreThan(const QuestionComparison &other) const
 {
     return (rightAfter - rightBefore) * other.pairs > (other.rightAfter - other.rightBefore) * pairs;
 }
@@ -135,9 +136,9 @@ bool isFallen(const QuestionComparison &question)
 }
 
 // The first ListedQuestions of the ranking, and any tied with the last of them.
-std::vector<QuestionComparison> topOf(std::vector<QuestionComparison> questions,
-                                      const std::function<bool(const QuestionComparison &,
-                                                               const QuestionComparison &)> &first)
+std::vector<QuestionComparison>
+topOf(std::vector<QuestionComparison> questions,
+      const std::function<bool(const QuestionComparison &, const QuestionComparison &)> &first)
 {
     std::stable_sort(questions.begin(), questions.end(), first);
     std::size_t end = std::min(questions.size(), std::size_t(ClassComparison::ListedQuestions));
@@ -214,9 +215,10 @@ std::vector<const ComparedParticipant *> ClassComparison::inTableOrder() const
     for (const ComparedParticipant &participant : m_participants)
         sorted.push_back(&participant);
     // Stable: a participant left unpaired keeps the later reading's row above the earlier one's.
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ComparedParticipant *a, const ComparedParticipant *b) {
-        return fileNameLess(a->name, b->name);
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ComparedParticipant *a, const ComparedParticipant *b) {
+                         return fileNameLess(a->name, b->name);
+                     });
     return sorted;
 }
 
@@ -224,12 +226,14 @@ std::vector<QuestionComparison> ClassComparison::mostRisen() const
 {
     std::vector<QuestionComparison> risen;
     std::copy_if(m_questions.begin(), m_questions.end(), std::back_inserter(risen), isRisen);
-    return topOf(risen, [](const QuestionComparison &a, const QuestionComparison &b) { return a.rosMoreThan(b); });
+    return topOf(risen,
+                 [](const QuestionComparison &a, const QuestionComparison &b) { return a.roseMoreThan(b); });
 }
 
 std::vector<QuestionComparison> ClassComparison::mostFallen() const
 {
     std::vector<QuestionComparison> fallen;
     std::copy_if(m_questions.begin(), m_questions.end(), std::back_inserter(fallen), isFallen);
-    return topOf(fallen, [](const QuestionComparison &a, const QuestionComparison &b) { return b.rosMoreThan(a); });
+    return topOf(fallen,
+                 [](const QuestionComparison &a, const QuestionComparison &b) { return b.roseMoreThan(a); });
 }

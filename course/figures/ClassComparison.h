@@ -55,7 +55,7 @@ struct QuestionComparison {
     std::optional<double> after() const;
     std::optional<double> difference() const;
     // Compares the exact differences, not the rounded ones.
-    bool rosMoreThan(const QuestionComparison &other) const;
+    bool roseMoreThan(const QuestionComparison &other) const;
 };
 
 // Two readings of a class, the earlier and the later, paired by participant. The later

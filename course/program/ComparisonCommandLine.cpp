@@ -11,10 +11,11 @@
 #include <QDir>
 
 ComparisonCommandLine::ComparisonCommandLine()
-    : m_earlier(QStringLiteral("vorher"),
-                QStringLiteral("Mit der früheren Auswertung in diesem Ordner vergleichen (etwa vom Kursbeginn); "
-                               "der Ordner ohne Option ist die spätere."),
-                QStringLiteral("Ordner")),
+    : m_earlier(
+          QStringLiteral("vorher"),
+          QStringLiteral("Mit der früheren Auswertung in diesem Ordner vergleichen (etwa vom Kursbeginn); "
+                         "der Ordner ohne Option ist die spätere."),
+          QStringLiteral("Ordner")),
       m_participants(QStringLiteral("vergleich"),
                      QStringLiteral("Den Vergleich je Teilnehmer als CSV-Datei speichern (mit --vorher)."),
                      QStringLiteral("Datei")),
@@ -73,7 +74,8 @@ QString ComparisonCommandLine::readEarlier(const QCommandLineParser &parser, con
     return {};
 }
 
-std::shared_ptr<const ComparisonReportInput> ComparisonCommandLine::reportInput(const ClassResults &later) const
+std::shared_ptr<const ComparisonReportInput>
+ComparisonCommandLine::reportInput(const ClassResults &later) const
 {
     if (m_input)
         m_input->chart = comparisonChartPicture(ClassComparison(m_input->earlier, later));

@@ -7,8 +7,7 @@
 #include <vector>
 
 // A table of whole rows shown through their column list (ExportColumns.h), replaced at once.
-template <typename Row>
-class ColumnTableModel : public QAbstractTableModel
+template <typename Row> class ColumnTableModel : public QAbstractTableModel
 {
 public:
     ColumnTableModel(const ExportColumns<Row> &columns, QObject *parent = nullptr)
@@ -23,7 +22,10 @@ public:
         endResetModel();
     }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
     int columnCount(const QModelIndex &parent = {}) const override
     {
         return parent.isValid() ? 0 : int(m_columns.size());
@@ -32,7 +34,8 @@ public:
     {
         if (!index.isValid())
             return {};
-        return ColumnModel::data(m_columns[std::size_t(index.column())], m_rows[std::size_t(index.row())], role);
+        return ColumnModel::data(m_columns[std::size_t(index.column())], m_rows[std::size_t(index.row())],
+                                 role);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {

@@ -65,7 +65,8 @@ ComparisonTab::ComparisonTab(ClassTableModel *later, ClassLoader *laterLoader, Q
       m_participants(new ColumnTableModel<ComparedParticipant>(ComparisonColumns::participants(), this)),
       m_risen(new ColumnTableModel<QuestionComparison>(ComparisonColumns::questions(), this)),
       m_fallen(new ColumnTableModel<QuestionComparison>(ComparisonColumns::questions(), this)),
-      m_chart(new ComparisonChart), m_saveButton(new QPushButton(QStringLiteral("Vergleich als CSV &speichern …")))
+      m_chart(new ComparisonChart),
+      m_saveButton(new QPushButton(QStringLiteral("Vergleich als CSV &speichern …")))
 {
     m_state->setObjectName(QStringLiteral("ComparisonState"));
     m_state->setAccessibleName(QStringLiteral("Stand des Vergleichs"));
@@ -85,15 +86,15 @@ ComparisonTab::ComparisonTab(ClassTableModel *later, ClassLoader *laterLoader, Q
     top->setStretchFactor(1, 3);
 
     auto *questions = new QSplitter(Qt::Vertical);
-    questions->addWidget(titled(QStringLiteral("Lösungsquote am stärksten gestiegen:"),
-                                comparisonView("RisenQuestions", QStringLiteral("Am stärksten gestiegene Fragen"),
-                                               m_risen, false)));
-    questions->addWidget(titled(QStringLiteral("Lösungsquote am stärksten gesunken:"),
-                                comparisonView("FallenQuestions", QStringLiteral("Am stärksten gesunkene Fragen"),
-                                               m_fallen, false)));
+    questions->addWidget(titled(
+        QStringLiteral("Lösungsquote am stärksten gestiegen:"),
+        comparisonView("RisenQuestions", QStringLiteral("Am stärksten gestiegene Fragen"), m_risen, false)));
+    questions->addWidget(titled(
+        QStringLiteral("Lösungsquote am stärksten gesunken:"),
+        comparisonView("FallenQuestions", QStringLiteral("Am stärksten gesunkene Fragen"), m_fallen, false)));
     auto *bottom = new QSplitter(Qt::Horizontal);
-    bottom->addWidget(comparisonView("ComparisonParticipants", QStringLiteral("Teilnehmer vorher und nachher"),
-                                     m_participants, true));
+    bottom->addWidget(comparisonView("ComparisonParticipants",
+                                     QStringLiteral("Teilnehmer vorher und nachher"), m_participants, true));
     bottom->addWidget(questions);
 
     auto *parts = new QSplitter(Qt::Vertical);
@@ -191,16 +192,19 @@ void ComparisonTab::updateState()
     const QString folder = QDir::toNativeSeparators(m_loader->folder());
     QStringList lines;
     if (m_loader->folder().isEmpty())
-        lines.append(QStringLiteral("Noch keine frühere Auswertung gewählt. „Vergleichen mit …“ wählt ihren Ordner, "
-                                    "etwa den vom Kursbeginn; der gewählte Ordner oben ist die spätere."));
+        lines.append(
+            QStringLiteral("Noch keine frühere Auswertung gewählt. „Vergleichen mit …“ wählt ihren Ordner, "
+                           "etwa den vom Kursbeginn; der gewählte Ordner oben ist die spätere."));
     else if (!m_unreadable.isEmpty())
-        lines.append(QStringLiteral("Der Ordner %1 lässt sich nicht lesen.").arg(QDir::toNativeSeparators(m_unreadable)));
+        lines.append(QStringLiteral("Der Ordner %1 lässt sich nicht lesen.")
+                         .arg(QDir::toNativeSeparators(m_unreadable)));
     else if (m_loader->isReading())
         lines.append(QStringLiteral("Vorher: %1 wird gelesen …").arg(folder));
     else if (m_earlier->results().results().empty() && m_earlier->results().unusable().isEmpty())
         lines.append(noAnswerFilesText(m_loader->folder()));
     else
-        lines.append(QStringLiteral("Vorher: %1 – %2").arg(folder, coverageText(m_earlier->results(), false)));
+        lines.append(
+            QStringLiteral("Vorher: %1 – %2").arg(folder, coverageText(m_earlier->results(), false)));
     lines += m_clashes;
     if (!m_saved.isEmpty())
         lines.append(m_saved);

@@ -15,8 +15,7 @@ class QPushButton;
 class QTableView;
 class QTimer;
 struct ComparisonReportInput;
-template <typename Row>
-class ColumnTableModel;
+template <typename Row> class ColumnTableModel;
 
 // The "Vergleich" tab: the class against an earlier reading of it (from the start of the
 // course, say), chosen with "Vergleichen mit …" and watched like the class folder: the
@@ -53,8 +52,8 @@ private:
     EarlierReading *m_earlier;
     ClassLoader *m_loader;
     QTimer *m_refreshTimer;
-    QString m_unreadable; // the earlier folder, where it could not be read
-    QString m_saved;      // what the last export wrote
+    QString m_unreadable;  // the earlier folder, where it could not be read
+    QString m_saved;       // what the last export wrote
     QStringList m_clashes; // files of one reading left unpaired
     bool m_stale = false;  // the readings changed since the tables were filled
 

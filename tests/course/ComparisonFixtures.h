@@ -24,11 +24,10 @@ ClassResults reading(const std::vector<ParticipantResult> &participants);
 
 // The hand-worked pair of readings of test_class_comparison, used by the CSV test too:
 //   participant                 before: ch1..ch6, total    after: ch1..ch6, total
-//   Gruppe A/Müller Jana.dat    40 100 30  0 55 80, 60     70 90 30 100 45 80, 75   (after: gruppe a/müller jana.dat)
-//   Kim.dat                     61 100 20 –  –  –, 70      60 100 –  –  –  –, 68
-//   Lee.dat                     50 100 50 50 50 50, 50     50 100 50 50 50 44, 47
-//   Nur vorher.dat              50 –   –  –  –  –, 50      absent
-//   Nur nachher.dat             absent                     – 70 –  –  –  –, 70
+//   Gruppe A/Müller Jana.dat    40 100 30  0 55 80, 60     70 90 30 100 45 80, 75   (after: gruppe a/müller
+//   jana.dat) Kim.dat                     61 100 20 –  –  –, 70      60 100 –  –  –  –, 68 Lee.dat 50 100 50
+//   50 50 50, 50     50 100 50 50 50 44, 47 Nur vorher.dat              50 –   –  –  –  –, 50      absent Nur
+//   nachher.dat             absent                     – 70 –  –  –  –, 70
 ClassResults handWorkedBefore();
 ClassResults handWorkedAfter();
 

@@ -22,7 +22,8 @@ private Q_SLOTS:
         const ClassResults after = handWorkedAfter();
         const QList<QStringList> lines = ComparisonCsv::participantLines(ClassComparison(before, after), {});
         const QList<QStringList> expected{
-            split("Datei;Kapitel 1 vorher;Kapitel 1 nachher;Kapitel 2 vorher;Kapitel 2 nachher;Kapitel 3 vorher;"
+            split("Datei;Kapitel 1 vorher;Kapitel 1 nachher;Kapitel 2 vorher;Kapitel 2 nachher;Kapitel 3 "
+                  "vorher;"
                   "Kapitel 3 nachher;Kapitel 4 vorher;Kapitel 4 nachher;Kapitel 5 vorher;Kapitel 5 nachher;"
                   "Kapitel 6 vorher;Kapitel 6 nachher;Gesamt vorher;Gesamt nachher;Differenz"),
             split("gruppe a/müller jana.dat;40;70;100;90;30;30;0;100;55;45;80;80;60;75;15"),
@@ -55,7 +56,8 @@ private Q_SLOTS:
     void withoutPairsOnlyTheCountsRemain()
     {
         const ClassResults before = handWorkedBefore();
-        const ClassResults after = reading({participant(QStringLiteral("Neu.dat"), {80, 80, 80, 80, 80, 80}, 80)});
+        const ClassResults after =
+            reading({participant(QStringLiteral("Neu.dat"), {80, 80, 80, 80, 80, 80}, 80)});
         const QList<QStringList> lines = ComparisonCsv::chapterLines(ClassComparison(before, after), {});
         QCOMPARE(lines.size(), 8);
         for (qsizetype row = 1; row < lines.size(); ++row)
@@ -69,9 +71,10 @@ private Q_SLOTS:
         after.setFilter({QStringLiteral("kim"), {}});
         const ClassComparison comparison(before, after);
         for (const QList<QStringList> &lines : {ComparisonCsv::participantLines(comparison, after.filter()),
-                                                 ComparisonCsv::chapterLines(comparison, after.filter())})
+                                                ComparisonCsv::chapterLines(comparison, after.filter())})
             QCOMPARE(lines.constFirst(), QStringList{QStringLiteral("Filter „kim“")});
-        QCOMPARE(ComparisonCsv::participantLines(comparison, after.filter()).size(), 3); // filter, header, Kim
+        QCOMPARE(ComparisonCsv::participantLines(comparison, after.filter()).size(),
+                 3); // filter, header, Kim
     }
 };
 

@@ -44,12 +44,16 @@ private Q_SLOTS:
         const ClassComparison comparison(before, after);
         QStringList rows;
         for (const ComparedParticipant *row : comparison.inTableOrder())
-            rows.append(QStringLiteral("%1 %2%3").arg(row->name, row->before ? u"v" : u"-", row->after ? u"n" : u"-"));
-        QCOMPARE(rows, (QStringList{QStringLiteral("gruppe a/müller jana.dat vn"), QStringLiteral("Kim.dat vn"),
-                                    QStringLiteral("Lee.dat vn"), QStringLiteral("Nur nachher.dat -n"),
-                                    QStringLiteral("Nur vorher.dat v-")}));
+            rows.append(QStringLiteral("%1 %2%3").arg(row->name, row->before ? u"v" : u"-",
+                                                      row->after ? u"n" : u"-"));
+        QCOMPARE(rows,
+                 (QStringList{QStringLiteral("gruppe a/müller jana.dat vn"), QStringLiteral("Kim.dat vn"),
+                              QStringLiteral("Lee.dat vn"), QStringLiteral("Nur nachher.dat -n"),
+                              QStringLiteral("Nur vorher.dat v-")}));
         QVERIFY(comparison.caseClashes().isEmpty());
-        const auto difference = [&](int row) { return comparison.inTableOrder()[std::size_t(row)]->difference(); };
+        const auto difference = [&](int row) {
+            return comparison.inTableOrder()[std::size_t(row)]->difference();
+        };
         QCOMPARE(difference(0), std::optional<int>(15));
         QCOMPARE(difference(1), std::nullopt); // Kim did not confirm all six
         QCOMPARE(difference(2), std::optional<int>(-3));
@@ -67,9 +71,10 @@ private Q_SLOTS:
                      participant(QStringLiteral("a/JANA.dat"), {70, Open, Open, Open, Open, Open}),
                      participant(QStringLiteral("tom.dat"), {40, Open, Open, Open, Open, Open})});
         const ClassComparison comparison(before, after);
-        QCOMPARE(comparison.caseClashes(),
-                 QStringList{QStringLiteral("Nachher: „A/jana.dat“ und „a/JANA.dat“ unterscheiden sich nur in der "
-                                            "Groß- und Kleinschreibung und werden nicht verglichen.")});
+        QCOMPARE(
+            comparison.caseClashes(),
+            QStringList{QStringLiteral("Nachher: „A/jana.dat“ und „a/JANA.dat“ unterscheiden sich nur in der "
+                                       "Groß- und Kleinschreibung und werden nicht verglichen.")});
         QCOMPARE(comparison.participants().size(), std::size_t(4)); // both after, the one before, Tom
         QCOMPARE(comparison.chapters()[0].pairs, 1);                // Tom alone
         QCOMPARE(comparison.chapters()[0].worse, 1);
@@ -100,12 +105,13 @@ private Q_SLOTS:
         QTest::newRow("1, one rose, one fell") << 1 << 3 << O(50.3) << O(60.0) << O(9.7) << O(0.19) << 1 << 1;
         QTest::newRow("2, Vorher 100") << 2 << 3 << O(100.0) << O(96.7) << O(-3.3) << O() << 0 << 1;
         // Kim confirmed chapter 3 before only.
-        QTest::newRow("3, confirmed in one reading only") << 3 << 2 << O(40.0) << O(40.0) << O(0.0) << O(0.0) << 0 << 0;
+        QTest::newRow("3, confirmed in one reading only")
+            << 3 << 2 << O(40.0) << O(40.0) << O(0.0) << O(0.0) << 0 << 0;
         QTest::newRow("4") << 4 << 2 << O(25.0) << O(75.0) << O(50.0) << O(0.67) << 1 << 0;
         QTest::newRow("5, negative gain") << 5 << 2 << O(52.5) << O(47.5) << O(-5.0) << O(-0.11) << 0 << 1;
         QTest::newRow("6") << 6 << 2 << O(65.0) << O(62.0) << O(-3.0) << O(-0.09) << 0 << 1;
-        QTest::newRow("Gesamt, all six in both") << int(AllChapters) << 2 << O(55.0) << O(61.0) << O(6.0) << O(0.13)
-                                                 << 1 << 1;
+        QTest::newRow("Gesamt, all six in both")
+            << int(AllChapters) << 2 << O(55.0) << O(61.0) << O(6.0) << O(0.13) << 1 << 1;
     }
 
     void chapterFiguresOverThePairs()
@@ -115,7 +121,8 @@ private Q_SLOTS:
         const ClassResults after = handWorkedAfter();
         const ClassComparison comparison(before, after);
         QCOMPARE(comparison.chapters().size(), std::size_t(7));
-        const ChapterComparison &row = comparison.chapters()[chapter == AllChapters ? 6 : std::size_t(chapter - 1)];
+        const ChapterComparison &row =
+            comparison.chapters()[chapter == AllChapters ? 6 : std::size_t(chapter - 1)];
         QCOMPARE(row.chapter, chapter);
         QTEST(row.pairs, "pairs");
         QTEST(row.before(), "before");

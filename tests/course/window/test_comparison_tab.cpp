@@ -65,7 +65,10 @@ private:
 
     QString earlier() const { return m_dir.filePath(QStringLiteral("Kursbeginn")); }
     QString later() const { return m_dir.filePath(QStringLiteral("Kursende")); }
-    QTableView *view(const char *name) const { return m_window->findChild<QTableView *>(QLatin1StringView(name)); }
+    QTableView *view(const char *name) const
+    {
+        return m_window->findChild<QTableView *>(QLatin1StringView(name));
+    }
     QString state() const { return m_window->findChild<QLabel *>(QStringLiteral("ComparisonState"))->text(); }
 
     // Chapter 6 only (2 questions): {} is 12 %, {1, 2, 3, 4} 62 %, {1, …, 7} 100 %.
@@ -137,14 +140,16 @@ private Q_SLOTS:
         const QStringList names = column(participants, 0);
         QCOMPARE(names.size(), 5);
         QCOMPARE(names.mid(2), (QStringList{"anna.dat", "bernd.dat", "neu.dat"}));
-        QVERIFY(state().contains(QStringLiteral("Vorher: „ALT.dat“ und „alt.dat“ unterscheiden sich nur in der "
-                                                "Groß- und Kleinschreibung und werden nicht verglichen.")) ||
-                state().contains(QStringLiteral("Vorher: „alt.dat“ und „ALT.dat“ unterscheiden sich nur in der "
-                                                "Groß- und Kleinschreibung und werden nicht verglichen.")));
+        QVERIFY(
+            state().contains(QStringLiteral("Vorher: „ALT.dat“ und „alt.dat“ unterscheiden sich nur in der "
+                                            "Groß- und Kleinschreibung und werden nicht verglichen.")) ||
+            state().contains(QStringLiteral("Vorher: „alt.dat“ und „ALT.dat“ unterscheiden sich nur in der "
+                                            "Groß- und Kleinschreibung und werden nicht verglichen.")));
         // Question 1 of chapter 6 rose from half the pairs' options to all, question 2 not at all.
         const QAbstractItemModel *risen = view("RisenQuestions")->model();
         QCOMPARE(risen->rowCount(), 2);
-        QCOMPARE(row(risen, 0).mid(0, 5), (QStringList{"Kapitel 6, Frage 1", "2", "50,0 %", "100,0 %", "50,0"}));
+        QCOMPARE(row(risen, 0).mid(0, 5),
+                 (QStringList{"Kapitel 6, Frage 1", "2", "50,0 %", "100,0 %", "50,0"}));
         QCOMPARE(view("FallenQuestions")->model()->rowCount(), 0);
     }
 
@@ -175,7 +180,8 @@ private Q_SLOTS:
                                   "Datei;Kapitel 1 vorher;Kapitel 1 nachher;"));
         QVERIFY(people.contains("\r\nanna.dat;;;;;;;;;;;62;100;62;100;\r\n"));
         QVERIFY(people.contains("\r\nneu.dat;;;;;;;;;;;;12;;12;\r\n"));
-        const QByteArray chapters = TestFiles::readBytes(m_dir.filePath(QStringLiteral("Vergleich-Kapitel.csv")));
+        const QByteArray chapters =
+            TestFiles::readBytes(m_dir.filePath(QStringLiteral("Vergleich-Kapitel.csv")));
         QVERIFY(chapters.contains("\r\n6;2;37,0;81,0;44,0;0,70;2;0\r\nGesamt;0;;;;;0;0\r\n"));
         QVERIFY(state().contains(QStringLiteral("Gespeichert: ")));
     }
