@@ -3,6 +3,7 @@
 #include "ItemRanking.h"
 #include "ChapterFigures.h"
 #include "ClassResults.h"
+#include "FigureColumn.h"
 #include "Glossary.h"
 #include "QuestionCatalogue.h"
 #include "TextRules.h"
@@ -42,15 +43,7 @@ ExportColumn<QuestionStatistics>
 questionFigure(const QString &title, int width, const std::function<std::optional<double>(const QuestionStatistics &)> &value, int decimals,
                const QString &unit)
 {
-    return {title,
-            width,
-            ColumnKind::Figure,
-            [=](const QuestionStatistics &row) { return germanDecimal(value(row), decimals); },
-            [=](const QuestionStatistics &row) { return figureText(value(row), decimals, unit); },
-            [=](const QuestionStatistics &row) {
-                const std::optional<double> figure = value(row);
-                return figure ? QVariant(*figure) : QVariant();
-            }};
+    return figureColumn<QuestionStatistics>(title, width, value, decimals, unit);
 }
 
 // The glossary's words as the tool tip of every column it explains that has none of its own.

@@ -3,6 +3,7 @@
 #include "FileSaving.h"
 #include "ClassColumns.h"
 #include "ClassResults.h"
+#include "CsvFields.h"
 #include "CsvText.h"
 #include "FileNameOrder.h"
 #include "QuestionCatalogue.h"
@@ -10,18 +11,6 @@
 namespace ClassCsv {
 
 namespace {
-
-template <typename Row>
-QStringList fields(const ExportColumns<Row> &columns, const Row &row)
-{
-    QStringList line;
-    line.reserve(qsizetype(columns.size()));
-    for (const ExportColumn<Row> &column : columns) {
-        const QString text = column.text(row);
-        line.append(column.kind == ColumnKind::Text ? CsvText::asText(text) : text);
-    }
-    return line;
-}
 
 // A filtered export says so in its first line, above the header.
 QList<QStringList> withFilterLine(const ClassResults &results, QList<QStringList> lines)

@@ -1,15 +1,17 @@
 #include "ClassReport.h"
 
 #include "ChapterChart.h"
+#include "ChartPicture.h"
 #include "ClassColumns.h"
 #include "ClassCoverage.h"
+#include "ComparisonReport.h"
 #include "FileNameOrder.h"
 #include "Glossary.h"
 #include "ItemRanking.h"
 #include "PdfPages.h"
+#include "ReportTable.h"
 
 #include <QDir>
-#include <QGraphicsScene>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextOption>
@@ -20,42 +22,6 @@ namespace {
 
 constexpr int CellGap = 8;                 // between a cell's text and the next column
 constexpr int RowPadding = 4;              // above and below a row's text
-constexpr QSizeF ChartSize{1000.0, 650.0}; // the chart's own coordinates
-
-// A table that runs over as many pages as its rows need, its header repeated on each.
-struct TableSection {
-    QString heading;
-    QStringList header;
-    QList<QStringList> rows;
-    QList<int> widths;       // relative column widths
-    QList<bool> leftAligned; // names to the left, figures to the right
-};
-
-template <typename Row>
-TableSection sectionOf(const QString &heading, const ExportColumns<Row> &columns)
-{
-    TableSection section;
-    section.heading = heading;
-    section.header = columnTitles(columns);
-    for (const ExportColumn<Row> &column : columns) {
-        section.widths.append(column.width);
-        section.leftAligned.append(column.kind == ColumnKind::Text);
-    }
-    return section;
-}
-
-// A row as the window shows it, "–" in the cells that hold nothing.
-template <typename Row>
-void addRow(TableSection &section, const ExportColumns<Row> &columns, const Row &row)
-{
-    QStringList cells;
-    cells.reserve(qsizetype(columns.size()));
-    for (const ExportColumn<Row> &column : columns) {
-        const QString shown = column.shown(row);
-        cells.append(shown.isEmpty() ? QStringLiteral("–") : shown);
-    }
-    section.rows.append(cells);
-}
 
 TableSection participantSection(const ClassResults &results, const QString &folder)
 {
@@ -96,7 +62,7 @@ TableSection flaggedSection(const ClassResults &results)
     return section;
 }
 
-TableSection glossarySection()
+TableSection glossarySection(bool comparing)
 {
     TableSection section;
     section.heading = QStringLiteral("Was die Kennzahlen bedeuten");
@@ -105,6 +71,9 @@ TableSection glossarySection()
     section.leftAligned = {true, true};
     for (const Glossary::Entry &entry : Glossary::entries())
         section.rows.append({entry.term, entry.meaning});
+    if (comparing)
+        for (const Glossary::Entry &entry : Glossary::comparisonEntries())
+            section.rows.append({entry.term, entry.meaning});
     return section;
 }
 
@@ -186,23 +155,39 @@ public:
     {
         qreal y = startPage(heading);
         y = drawWholeTable(y, chapters);
-        const qreal chartHeight = std::min(m_area.width() * ChartSize.height() / ChartSize.width(),
-                                           (bodyBottom() - y) * 0.55);
-        const qreal fit = chartHeight / ChartSize.height();
-        m_painter.save();
-        m_painter.translate(0, y);
-        m_painter.scale(fit * picture.logicalDpiX() / m_writer.logicalDpiX(),
-                        fit * picture.logicalDpiX() / m_writer.logicalDpiX());
-        m_painter.drawPicture(0, 0, picture);
-        m_painter.restore();
-        y += chartHeight + lineHeight(m_smallFont);
+        y = drawChart(y, picture, 0.55);
         y += drawText(y, flagged.rows.isEmpty() ? QStringLiteral("Keine Frage mit Hinweis.") : flagged.heading,
                       m_headerFont);
         if (!flagged.rows.isEmpty())
             drawWholeTable(y, flagged);
     }
 
+    // The comparison's page: its chapter table, the chart below it and its notes.
+    void comparison(const ComparisonPages &pages, const QPicture &picture)
+    {
+        qreal y = startPage(pages.heading);
+        y = drawWholeTable(y, pages.chapters);
+        y = drawChart(y, picture, 0.8);
+        for (const QString &note : pages.notes)
+            y += drawText(y, note, m_noteFont);
+    }
+
 private:
+    // The chart at y across the page, at most this share of the rest of the page high.
+    qreal drawChart(qreal y, const QPicture &picture, qreal share)
+    {
+        const qreal chartHeight = std::min(m_area.width() * ReportChartSize.height() / ReportChartSize.width(),
+                                           (bodyBottom() - y) * share);
+        const qreal fit = chartHeight / ReportChartSize.height();
+        m_painter.save();
+        m_painter.translate(0, y);
+        m_painter.scale(fit * picture.logicalDpiX() / m_writer.logicalDpiX(),
+                        fit * picture.logicalDpiX() / m_writer.logicalDpiX());
+        m_painter.drawPicture(0, 0, picture);
+        m_painter.restore();
+        return y + chartHeight + lineHeight(m_smallFont);
+    }
+
     bool advance()
     {
         ++m_workDone;
@@ -363,14 +348,7 @@ QPicture chapterChartPicture(const ChapterSpread &spread)
 {
     ChapterChart view;
     view.setSpread(spread);
-    // Drawn from the view's scene at a fixed size, without showing the view.
-    view.chart()->resize(ChartSize);
-    view.scene()->setSceneRect(QRectF(QPointF(0, 0), ChartSize));
-    QPicture picture;
-    QPainter painter(&picture);
-    view.scene()->render(&painter, QRectF(QPointF(0, 0), ChartSize), QRectF(QPointF(0, 0), ChartSize));
-    painter.end();
-    return picture;
+    return reportChartPicture(view);
 }
 
 bool writeClassReport(const QString &path, const ClassReportInput &input, const ReportProgress &progress)
@@ -380,8 +358,14 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
     const TableSection unusable = unusableSection(input.results);
     const TableSection chapters = chapterSection(input.results);
     const TableSection flagged = flaggedSection(input.results);
-    const TableSection glossary = glossarySection();
+    const TableSection glossary = glossarySection(input.comparison != nullptr);
     std::vector<const TableSection *> tables{&participants, &items, &glossary};
+    // The comparison's page follows the summary, its question lists that page.
+    std::optional<ComparisonPages> comparison;
+    if (input.comparison) {
+        comparison = comparisonPages(input.results, *input.comparison);
+        tables.insert(tables.begin(), {&comparison->risen, &comparison->fallen});
+    }
     if (!unusable.rows.isEmpty())
         tables.push_back(&unusable);
 
@@ -391,10 +375,12 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
         if (!input.results.filter().isEmpty())
             note += QStringLiteral(" – ") + input.results.filter().description();
         ReportPainter report(writer, note, progress);
-        if (!report.isActive() || !report.layOut(tables, 1))
+        if (!report.isActive() || !report.layOut(tables, comparison ? 2 : 1))
             return false;
         report.summary(QStringLiteral("Zusammenfassung: %1").arg(QDir::toNativeSeparators(input.folder)), chapters,
                        input.chart, flagged);
+        if (comparison)
+            report.comparison(*comparison, input.comparison->chart);
         for (std::size_t index = 0; index < tables.size(); ++index)
             if (!report.table(index, *tables[index]))
                 return false;

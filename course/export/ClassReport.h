@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+struct ComparisonReportInput;
 
 // What the class report shows: a copy of the class, so that the window's class may change
 // while the report is drawn beside it.
@@ -15,6 +18,8 @@ struct ClassReportInput {
     QString folder;
     ReadingState state;
     QPicture chart; // chapterChartPicture() of the class
+    // An earlier reading to compare with: the report gains a comparison section.
+    std::shared_ptr<const ComparisonReportInput> comparison = {};
 };
 
 // The chart per chapter as the report shows it. Charts are widgets, so this runs on the

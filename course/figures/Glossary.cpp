@@ -52,9 +52,10 @@ const QList<Entry> &entries()
 
 QString meaning(const QString &term)
 {
-    for (const Entry &entry : entries())
-        if (entry.term == term)
-            return entry.meaning;
+    for (const QList<Entry> *list : {&entries(), &comparisonEntries()})
+        for (const Entry &entry : *list)
+            if (entry.term == term)
+                return entry.meaning;
     return {};
 }
 

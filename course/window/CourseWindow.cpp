@@ -8,6 +8,7 @@
 #include "ClassReport.h"
 #include "ChaptersTab.h"
 #include "ClassTableModel.h"
+#include "ComparisonTab.h"
 #include "Dialogs.h"
 #include "ExportPaths.h"
 #include "FocusScrollArea.h"
@@ -79,6 +80,9 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         addButton(top, "ChooseFolder", QStringLiteral("&Ordner wählen …"), QStringLiteral("Ordner wählen"));
     m_reloadButton = addButton(top, "Reload", QStringLiteral("Neu &einlesen"), QStringLiteral("Neu einlesen"));
     m_reloadButton->setToolTip(QStringLiteral("Den Ordner sofort neu einlesen (F5)"));
+    m_compareButton = addButton(top, "CompareWith", QStringLiteral("Vergleichen &mit …"),
+                                QStringLiteral("Vergleichen mit"));
+    m_compareButton->setToolTip(QStringLiteral("Eine frühere Auswertung der Klasse wählen, etwa vom Kursbeginn"));
     m_folderLabel = new QLabel(QStringLiteral("Kein Ordner gewählt"));
     m_folderLabel->setObjectName(QStringLiteral("FolderLabel"));
     m_folderLabel->setAccessibleName(QStringLiteral("Gewählter Ordner"));
@@ -119,6 +123,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     m_tabs->addTab(m_questions, QStringLiteral("F&ragen"));
     m_unusable = new UnusableTab;
     m_tabs->addTab(m_unusable, QStringLiteral("&Nicht auswertbar"));
+    m_comparison = new ComparisonTab(m_model, m_loader);
+    m_tabs->addTab(m_comparison, QStringLiteral("Vergle&ich"));
+    connect(m_compareButton, &QPushButton::clicked, this, [this] {
+        if (m_comparison->chooseEarlierFolder())
+            m_tabs->setCurrentWidget(m_comparison);
+    });
     connect(m_participants, &ParticipantsTab::filterChanged, m_model, &ClassTableModel::setFilter);
     // Double-click or Enter on a row: the participant's own evaluation.
     connect(m_participants, &ParticipantsTab::participantActivated, this, &CourseWindow::openParticipant);
@@ -330,7 +340,7 @@ void CourseWindow::savePdf()
     // answers and keeps following the folder meanwhile.
     auto input = std::make_shared<const ClassReportInput>(
         ClassReportInput{m_model->results(), m_loader->folder(), readingState(),
-                         chapterChartPicture(m_model->results().spread())});
+                         chapterChartPicture(m_model->results().spread()), m_comparison->reportInput()});
     m_reportPath = path;
     m_reportState = input->state;
     m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));

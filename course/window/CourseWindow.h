@@ -8,6 +8,7 @@
 class ChaptersTab;
 class ClassLoader;
 class ClassTableModel;
+class ComparisonTab;
 class ParticipantProxy;
 class ParticipantsTab;
 class QLabel;
@@ -71,6 +72,7 @@ private:
 
     QPushButton *m_chooseButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
+    QPushButton *m_compareButton = nullptr;
     QLabel *m_folderLabel = nullptr;
     QLabel *m_folderMessage = nullptr;
     QProgressBar *m_progress = nullptr;
@@ -80,6 +82,7 @@ private:
     ChaptersTab *m_chapters = nullptr;
     QuestionsTab *m_questions = nullptr;
     UnusableTab *m_unusable = nullptr;
+    ComparisonTab *m_comparison = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_csvButton = nullptr;
     QPushButton *m_pdfButton = nullptr;

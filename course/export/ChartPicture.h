@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPicture>
+#include <QSizeF>
+
+class QChartView;
+
+// The charts' own coordinates in the report.
+inline constexpr QSizeF ReportChartSize{1000.0, 650.0};
+
+// The view's chart drawn at ReportChartSize from its scene, without showing the view.
+// Charts are widgets, so this runs on the window's thread; the picture may be drawn on any.
+QPicture reportChartPicture(QChartView &view);
