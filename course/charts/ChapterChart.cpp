@@ -9,6 +9,37 @@
 #include <QLegend>
 #include <QValueAxis>
 
+#include <algorithm>
+
+namespace {
+
+// A long chapter name on two lines, broken at the space or hyphen that makes the longer line
+// shortest, so that the name fits under its boxes at small window sizes too.
+QString twoLines(const QString &label)
+{
+    constexpr qsizetype Short = 10; // "Abschluss", "Steuerung" stay whole
+    if (label.size() <= Short)
+        return label;
+    qsizetype best = -1;
+    qsizetype bestLength = label.size();
+    for (qsizetype at = 1; at + 1 < label.size(); ++at) {
+        if (label.at(at) != u' ' && label.at(at) != u'-')
+            continue;
+        const qsizetype first = label.at(at) == u'-' ? at + 1 : at; // the hyphen stays on the first line
+        const qsizetype longer = std::max(first, label.size() - at - 1);
+        if (longer < bestLength) {
+            best = at;
+            bestLength = longer;
+        }
+    }
+    if (best < 0)
+        return label;
+    return label.at(best) == u'-' ? label.left(best + 1) + QStringLiteral("<br>") + label.mid(best + 1)
+                                  : label.left(best) + QStringLiteral("<br>") + label.mid(best + 1);
+}
+
+} // namespace
+
 ChapterChart::ChapterChart(QWidget *parent)
     : QChartView(new QChart, parent), m_categories(new QBarCategoryAxis), m_values(new QValueAxis)
 {
@@ -47,12 +78,12 @@ void ChapterChart::setSpread(const ChapterSpread &spread)
     draw({{QString(), spread}}, false);
 }
 
-void ChapterChart::setGroups(const QMap<QString, ChapterSpread> &groups)
+void ChapterChart::setGroups(const NamedSpreads &groups)
 {
     draw(groups, true);
 }
 
-void ChapterChart::draw(const QMap<QString, ChapterSpread> &spreads, bool named)
+void ChapterChart::draw(const NamedSpreads &spreads, bool named)
 {
     chart()->removeAllSeries();
     QStringList labels;
@@ -60,21 +91,21 @@ void ChapterChart::draw(const QMap<QString, ChapterSpread> &spreads, bool named)
         // The count goes under the label so that a box drawn from two files is not read
         // like one drawn from two hundred; side by side, one count per box in their order.
         QStringList counts;
-        for (const ChapterSpread &spread : spreads)
+        for (const auto &[name, spread] : spreads)
             counts.append(QString::number(spread.figures(chapter).count));
         labels.append(QStringLiteral("%1<br>n = %2")
-                          .arg(QuestionCatalogue::chartLabel(chapter),
+                          .arg(twoLines(QuestionCatalogue::chartLabel(chapter)),
                                counts.isEmpty() ? QStringLiteral("0") : counts.join(QStringLiteral(" / "))));
     }
     m_categories->setCategories(labels);
 
     int index = 0;
-    for (auto it = spreads.cbegin(); it != spreads.cend(); ++it, ++index) {
+    for (const auto &[name, spread] : spreads) {
         auto *series = new QBoxPlotSeries;
-        series->setName(it.key());
-        series->setBrush(boxColour(index, int(spreads.size()))); // the legend's marker
+        series->setName(name);
+        series->setBrush(boxColour(index++, int(spreads.size()))); // the legend's marker
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-            const BoxFigures figures = it.value().figures(chapter);
+            const BoxFigures figures = spread.figures(chapter);
             auto *box = new QBoxSet(figures.minimum, figures.lowerQuartile, figures.median, figures.upperQuartile,
                                     figures.maximum, labels.at(chapter - 1));
             if (figures.count == 0) {

@@ -88,6 +88,10 @@ int run(int &argc, char **argv)
     const QCommandLineOption chapters(QStringLiteral("chapters"),
                                       QStringLiteral("Zusätzlich die Kennzahlen je Kapitel als CSV-Datei speichern."),
                                       QStringLiteral("Datei"));
+    const QCommandLineOption groups(
+        QStringLiteral("groups"),
+        QStringLiteral("Zusätzlich die Kennzahlen je Gruppe (Unterordner) und Kapitel als CSV-Datei speichern."),
+        QStringLiteral("Datei"));
     const QCommandLineOption filter(
         QStringLiteral("filter"),
         QStringLiteral("Nur die Dateien auswerten, deren Name (mit Unterordner) diesen Text enthält; "
@@ -97,7 +101,7 @@ int run(int &argc, char **argv)
         QStringLiteral("key"),
         QStringLiteral("Die Lösungen mit ihren Erklärungen als CSV-Datei speichern; allein, ohne Ordner."),
         QStringLiteral("Datei"));
-    parser.addOptions({csv, items, chapters, pdf, filter, key});
+    parser.addOptions({csv, items, chapters, groups, pdf, filter, key});
     parser.addPositionalArgument(QStringLiteral("Ordner"),
                                  QStringLiteral("Ordner mit den Antwortdateien der Klasse."));
     parser.process(*app); // ends the program for --help, --version and unknown options
@@ -138,8 +142,12 @@ int run(int &argc, char **argv)
         {chapters, [](const QString &path, const ClassResults &results) {
              return ClassCsv::write(path, ClassCsv::chapterLines(results));
          }},
+        {groups, [](const QString &path, const ClassResults &results) {
+             return ClassCsv::write(path, ClassCsv::groupLines(results));
+         }},
         {pdf, [&folder](const QString &path, const ClassResults &results) {
-             return writeClassReport(path, {results, folder, false, chapterChartPicture(results.spread())});
+             return writeClassReport(path, {results, folder, false, chapterChartPicture(results.spread()),
+                                            totalHistogramPicture(results.spread())});
          }},
     };
     // Every path is checked before the folder is read, so a refused one leaves no export
@@ -162,6 +170,11 @@ int run(int &argc, char **argv)
     }
     if (results.results().empty() && results.unusable().isEmpty()) {
         printLine(QStringLiteral("QuorvelKurs: ") + noAnswerFilesText(folder));
+        return 1;
+    }
+    // A filter that takes no file would give empty exports that look like a class without results.
+    if (!results.filter().isEmpty() && results.includedCount() == 0) {
+        printLine(QStringLiteral("QuorvelKurs: ") + noMatchText(results.filter()));
         return 1;
     }
     for (auto it = results.unusable().cbegin(); it != results.unusable().cend(); ++it)

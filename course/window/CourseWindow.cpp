@@ -150,6 +150,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
             updateExports();
         });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
+    // A filter that takes no file says so at once; one that takes files again is counted.
+    connect(m_model, &ClassTableModel::filterChanged, this, [this] {
+        if (!m_reading && !m_loader->folder().isEmpty())
+            showStanding();
+        updateExports();
+    });
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
     connect(m_model, &ClassTableModel::removalFinished, m_loader, &ClassLoader::removalFinished);
@@ -179,8 +185,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         // A pass after a cancelled one reads every file not read yet, so it completes the class.
         m_partial = cancelled;
         refreshFigures();
-        const QString nothing = nothingToExportText();
-        m_status->setText(nothing.isEmpty() ? coverageText(m_model->results(), m_partial) : nothing);
+        showStanding();
         updateExports();
     });
     connect(&m_report, &QFutureWatcher<bool>::progressValueChanged, this, [this](int done) {
@@ -293,8 +298,9 @@ void CourseWindow::savePdf()
     m_model->finishRemoval();
     // The report is drawn beside the window's thread from a copy of the class, so the window
     // answers and keeps following the folder meanwhile.
+    const ChapterSpread &spread = m_model->results().spread();
     auto input = std::make_shared<const ClassReportInput>(ClassReportInput{
-        m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(m_model->results().spread())});
+        m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(spread), totalHistogramPicture(spread)});
     m_reportPath = path;
     m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
     m_drawing = true;
@@ -362,8 +368,12 @@ void CourseWindow::openParticipant(const QModelIndex &proxyIndex)
         return;
     const ParticipantResult &result =
         m_model->results().results()[std::size_t(m_tableProxy->mapToSource(proxyIndex).row())];
-    const QString path = QDir(m_loader->folder()).absoluteFilePath(result.file);
-    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {path}))
+    const QString copy = m_copies.copyOf(m_loader->folder(), result.file);
+    if (copy.isEmpty()) {
+        Dialogs::error(this, QStringLiteral("Die Antwortdatei %1 lässt sich nicht lesen.").arg(result.file));
+        return;
+    }
+    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {copy}))
         Dialogs::error(this, QStringLiteral("Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
 }
 
@@ -376,10 +386,19 @@ void CourseWindow::showBusy()
 
 QString CourseWindow::nothingToExportText() const
 {
-    if (m_model->rowCount() > 0 || !m_model->results().unusable().isEmpty())
-        return {};
-    // A reading cancelled before its first file says nothing about the folder.
-    return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
+    const ClassResults &results = m_model->results();
+    if (m_model->rowCount() == 0 && results.unusable().isEmpty())
+        // A reading cancelled before its first file says nothing about the folder.
+        return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
+    if (m_tableProxy->rowCount() == 0 && !results.filter().isEmpty())
+        return noMatchText(results.filter());
+    return {};
+}
+
+void CourseWindow::showStanding()
+{
+    const QString nothing = nothingToExportText();
+    m_status->setText(nothing.isEmpty() ? coverageText(m_model->results(), m_partial) : nothing);
 }
 
 void CourseWindow::updateExports()

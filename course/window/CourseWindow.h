@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParticipantCopies.h"
+
 #include <QFutureWatcher>
 #include <QWidget>
 
@@ -46,6 +48,7 @@ private:
     void refreshUnusable();
     void showBusy();      // reading or drawing the report: progress and Abbrechen
     QString nothingToExportText() const; // why a read folder gives nothing, or nothing
+    void showStanding();                 // in the status line: what the exports would cover, or why nothing
     void updateExports();                // the export buttons, and why they are off
     void reportFinished();
     QString proposedExportName(const QString &fileName) const;
@@ -56,6 +59,7 @@ private:
     ClassLoader *m_loader;
     ParticipantProxy *m_tableProxy;
     QTimer *m_figuresTimer;
+    ParticipantCopies m_copies; // what the evaluation opens in place of the participants' files
     QFutureWatcher<bool> m_report;
     QString m_reportPath;
     bool m_partial = false; // the last pass was cancelled: the class holds only what was read
