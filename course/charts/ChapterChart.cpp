@@ -6,12 +6,17 @@
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QValueAxis>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int LabelPixels = 10;        // the chapters' labels where the plot is wide enough
+constexpr int SmallestLabelPixels = 8; // and where it is not
+constexpr qsizetype CountsPerLine = 2;
 
 // A long chapter name on two lines, broken at the space or hyphen that makes the longer line
 // shortest, so that the name fits under its boxes at small window sizes too.
@@ -53,7 +58,7 @@ ChapterChart::ChapterChart(QWidget *parent)
     chart->legend()->setFont(Fonts::arial(11));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    m_categories->setLabelsFont(Fonts::arial(10));
+    m_categories->setLabelsFont(Fonts::arial(LabelPixels));
     m_categories->setTruncateLabels(false); // "Über- und Einblick" must read in full
     chart->addAxis(m_categories, Qt::AlignBottom);
 
@@ -63,7 +68,27 @@ ChapterChart::ChapterChart(QWidget *parent)
     m_values->setLabelsFont(Fonts::arial(11));
     chart->addAxis(m_values, Qt::AlignLeft);
 
+    // The plot's width decides the labels' size; their height does not change the width.
+    connect(chart, &QChart::plotAreaChanged, this, &ChapterChart::fitLabels);
     setSpread(ChapterSpread());
+}
+
+void ChapterChart::fitLabels()
+{
+    // A label wider than its chapter's share of the plot would not be drawn at all.
+    const qreal room = chart()->plotArea().width() / QuestionCatalogue::ChapterCount - 2;
+    int pixels = LabelPixels;
+    for (; pixels > SmallestLabelPixels; --pixels) {
+        const QFontMetricsF metrics(Fonts::arial(pixels));
+        qreal widest = 0;
+        for (const QString &label : m_categories->categories())
+            for (const QString &line : label.split(QStringLiteral("<br>")))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= room)
+            break;
+    }
+    if (m_categories->labelsFont().pixelSize() != pixels)
+        m_categories->setLabelsFont(Fonts::arial(pixels));
 }
 
 QColor ChapterChart::boxColour(int index, int count)
@@ -93,11 +118,16 @@ void ChapterChart::draw(const NamedSpreads &spreads, bool named)
         QStringList counts;
         for (const auto &[name, spread] : spreads)
             counts.append(QString::number(spread.figures(chapter).count));
+        // Two counts a line at most, so that many groups keep the label narrow.
+        QStringList lines;
+        for (qsizetype first = 0; first < counts.size(); first += CountsPerLine)
+            lines.append(counts.mid(first, CountsPerLine).join(QStringLiteral(" / ")));
         labels.append(QStringLiteral("%1<br>n = %2")
                           .arg(twoLines(QuestionCatalogue::chartLabel(chapter)),
-                               counts.isEmpty() ? QStringLiteral("0") : counts.join(QStringLiteral(" / "))));
+                               lines.isEmpty() ? QStringLiteral("0") : lines.join(QStringLiteral("<br>"))));
     }
     m_categories->setCategories(labels);
+    fitLabels();
 
     int index = 0;
     for (const auto &[name, spread] : spreads) {

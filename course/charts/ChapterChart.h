@@ -30,6 +30,7 @@ public:
 
 private:
     void draw(const NamedSpreads &spreads, bool named);
+    void fitLabels(); // as large as the plot's width lets every label be drawn whole
 
     QBarCategoryAxis *m_categories;
     QValueAxis *m_values;

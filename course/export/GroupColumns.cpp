@@ -18,7 +18,8 @@ const ExportColumns<Row> &columns()
             list.push_back({column.title, column.width, column.kind,
                             [column](const Row &row) { return column.text(row.figures); },
                             [column](const Row &row) { return column.shown(row.figures); },
-                            [column](const Row &row) { return column.sortKey(row.figures); }, column.toolTip});
+                            [column](const Row &row) { return column.sortKey(row.figures); },
+                            column.toolTip});
         return list;
     }();
     return made;

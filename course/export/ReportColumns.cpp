@@ -31,7 +31,12 @@ ExportColumn<QuestionStatistics> optionLines(const QString &title, bool marked,
         }
         return lines.join(u'\n');
     };
-    return {title, 3, ColumnKind::Figure, text, text, [](const QuestionStatistics &) { return QVariant(); },
+    return {title,
+            3,
+            ColumnKind::Figure,
+            text,
+            text,
+            [](const QuestionStatistics &) { return QVariant(); },
             Glossary::meaning(title)};
 }
 
@@ -46,16 +51,19 @@ const ExportColumns<QuestionStatistics> &questions()
             return QStringLiteral("Kapitel %1, Frage %2\n%3")
                 .arg(row.chapter)
                 .arg(row.question)
-                .arg(CollapseSpaces(QuestionCatalogue::quizCaption(row.chapter, row.question)).remove(number));
+                .arg(
+                    CollapseSpaces(QuestionCatalogue::quizCaption(row.chapter, row.question)).remove(number));
         };
         const ExportColumns<QuestionStatistics> &window = ClassColumns::questions();
-        ExportColumns<QuestionStatistics> made{
-            {QStringLiteral("Frage"), 9, ColumnKind::Text, name, name, window[ClassColumns::QuestionName].sortKey}};
+        ExportColumns<QuestionStatistics> made{{QStringLiteral("Frage"), 9, ColumnKind::Text, name, name,
+                                                window[ClassColumns::QuestionName].sortKey}};
         for (int column = ClassColumns::QuestionParticipants; column < ClassColumns::FirstShare; ++column)
             made.push_back(window[std::size_t(column)]);
         made.push_back(optionLines(QStringLiteral("Angekreuzt"), true, &QuestionStatistics::tickedShare));
-        made.push_back(optionLines(QStringLiteral("Angekreuzt oben"), false, &QuestionStatistics::tickedAboveShare));
-        made.push_back(optionLines(QStringLiteral("Angekreuzt unten"), false, &QuestionStatistics::tickedBelowShare));
+        made.push_back(
+            optionLines(QStringLiteral("Angekreuzt oben"), false, &QuestionStatistics::tickedAboveShare));
+        made.push_back(
+            optionLines(QStringLiteral("Angekreuzt unten"), false, &QuestionStatistics::tickedBelowShare));
         return made;
     }();
     return columns;

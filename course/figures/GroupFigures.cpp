@@ -19,7 +19,8 @@ std::vector<GroupFigures> groupFigures(const ClassResults &results)
     for (qsizetype group = 0; group < groups.size(); ++group) {
         GroupFigures each{groups.at(group), {}};
         for (const int chapter : chapterRowOrder())
-            each.rows.push_back(chapterFigures(items[std::size_t(group)], spreads[std::size_t(group)], chapter));
+            each.rows.push_back(
+                chapterFigures(items[std::size_t(group)], spreads[std::size_t(group)], chapter));
         figures.push_back(std::move(each));
     }
     return figures;

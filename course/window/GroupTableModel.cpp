@@ -25,8 +25,8 @@ QVariant GroupTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    return ColumnModel::data(GroupColumns::columns()[std::size_t(index.column())], m_rows[std::size_t(index.row())],
-                             role);
+    return ColumnModel::data(GroupColumns::columns()[std::size_t(index.column())],
+                             m_rows[std::size_t(index.row())], role);
 }
 
 QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -17,7 +17,7 @@ namespace {
 // characters, which do not encode back to it, so then the folder is searched for it.
 QByteArray entryNamed(const QByteArray &folder, const QString &name)
 {
-    const QByteArray encoded = QFile::encodeName(name);
+    QByteArray encoded = QFile::encodeName(name);
     if (::access((folder + '/' + encoded).constData(), F_OK) == 0)
         return encoded;
     DIR *listing = ::opendir(folder.constData());
@@ -41,7 +41,7 @@ QByteArray entryNamed(const QByteArray &folder, const QString &name)
 QString validName(const QByteArray &name)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8(name);
+    QString decoded = utf8(name);
     if (!utf8.hasError())
         return decoded;
     QString latin1 = QString::fromLatin1(name);
@@ -82,9 +82,10 @@ QString ParticipantCopies::copyOf(const QString &classFolder, const QString &fil
     // A folder per copy: participants of two groups may share a name, and each evaluation
     // keeps its reports beside its own copy.
     const QString folder = m_dir->filePath(QString::number(++m_copies));
-    const QString copy = QDir(folder).filePath(validName(name));
+    QString copy = QDir(folder).filePath(validName(name));
     if (!QDir().mkpath(folder) ||
-        !FileSaving::save(copy, QByteArray(reinterpret_cast<const char *>(record.data()), qsizetype(TAnswerRecord::Size))))
+        !FileSaving::save(
+            copy, QByteArray(reinterpret_cast<const char *>(record.data()), qsizetype(TAnswerRecord::Size))))
         return {};
     return copy;
 }

@@ -503,6 +503,21 @@ private Q_SLOTS:
             QVERIFY2(!label.contains(u'…'), qPrintable(label));
         QTRY_COMPARE(labels(histogram, QStringLiteral("^\\d+–\\d+$")).size(), 10);
         QVERIFY(labels(histogram, QStringLiteral("…")).isEmpty());
+
+        // Five large groups side by side in a chart of that size: two counts a line.
+        ClassResults results;
+        for (const char *group : {"A", "B", "C", "D", "E"})
+            for (int number = 0; number < 120; ++number)
+                results.append(scoreParticipant(QStringLiteral("%1/%2.dat").arg(QLatin1StringView(group)).arg(number),
+                                                chapter6With({1})));
+        ChapterChart groups;
+        groups.setGroups(results.groupSpreads());
+        QCOMPARE(groups.categories().at(5),
+                 QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 120 / 120<br>120 / 120<br>120"));
+        groups.resize(chart->size());
+        groups.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&groups));
+        QTRY_COMPARE(labels(&groups, QStringLiteral("n = ")).size(), 6);
     }
 
     // The item table's hint column holds its longest hint; the unusable files' names take the
