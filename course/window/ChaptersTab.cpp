@@ -31,8 +31,7 @@ ChaptersTab::ChaptersTab(const ClassResults &results, QWidget *parent)
     boxesLayout->setContentsMargins(0, 0, 0, 0);
     m_sideBySide->setObjectName(QStringLiteral("GroupsSideBySide"));
     m_sideBySide->setAccessibleName(QStringLiteral("Gruppen nebeneinander"));
-    m_sideBySide->setToolTip(
-        QStringLiteral("Für jeden Unterordner eigene Kennzahlen und Kästen, in der Legende benannt"));
+    m_sideBySide->setToolTip(QStringLiteral("Für jede Gruppe eigene Kennzahlen und Kästen, in der Legende benannt"));
     m_sideBySide->hide();
     connect(m_sideBySide, &QCheckBox::toggled, this, &ChaptersTab::refreshChart);
     boxesLayout->addWidget(m_sideBySide);

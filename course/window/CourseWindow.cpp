@@ -299,8 +299,9 @@ void CourseWindow::savePdf()
     // The report is drawn beside the window's thread from a copy of the class, so the window
     // answers and keeps following the folder meanwhile.
     const ChapterSpread &spread = m_model->results().spread();
-    auto input = std::make_shared<const ClassReportInput>(ClassReportInput{
-        m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(spread), totalHistogramPicture(spread)});
+    auto input = std::make_shared<const ClassReportInput>(ClassReportInput{m_model->results(), m_loader->folder(),
+                                                                           m_partial, chapterChartPicture(spread),
+                                                                           totalHistogramPicture(spread)});
     m_reportPath = path;
     m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
     m_drawing = true;

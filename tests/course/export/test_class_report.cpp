@@ -84,9 +84,9 @@ private:
     QString write(const ClassResults &results, bool partial = false)
     {
         const QString path = m_dir.filePath(QStringLiteral("bericht.pdf"));
-        const bool written =
-            writeClassReport(path, {results, QStringLiteral("/kurse/märz"), partial, chapterChartPicture(results.spread()),
-                                    totalHistogramPicture(results.spread())});
+        const bool written = writeClassReport(path, {results, QStringLiteral("/kurse/märz"), partial,
+                                                     chapterChartPicture(results.spread()),
+                                                     totalHistogramPicture(results.spread())});
         return written ? path : QString();
     }
 

@@ -386,7 +386,7 @@ private Q_SLOTS:
             results.append(scoreParticipant(QString::fromUtf8(file), chapter6With({1})));
         groups.setGroups(results.groupSpreads());
         QCOMPARE(seriesNames(&groups), (QStringList{"A", "B", "(ohne Gruppe)"}));
-        QCOMPARE(groups.categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 2 / 1 / 1"));
+        QCOMPARE(groups.categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 2 / 1<br>1"));
         const QList<QAbstractSeries *> series = groups.chart()->series();
         QVERIFY(qobject_cast<QBoxPlotSeries *>(series.at(0))->brush() !=
                 qobject_cast<QBoxPlotSeries *>(series.at(1))->brush());
