@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Glossary.h"
 #include "GuiTestSetup.h"
+#include "ParticipantCopies.h"
 #include "ProgramStart.h"
 #include "QuestionCatalogue.h"
 #include "TestBytes.h"
@@ -285,6 +286,40 @@ private Q_SLOTS:
         for (const QString &copy : copies)
             QVERIFY2(!QFileInfo::exists(QFileInfo(copy).absolutePath()), qPrintable(copy));
         QCOMPARE(folderState(folder()), before);
+    }
+
+    // No copy where the file cannot be read, or where two names that are not UTF-8 show alike
+    // and either might be meant; the window then says which file it could not read.
+    void noCopyOfWhatCannotBeTold()
+    {
+        ParticipantCopies copies;
+        QVERIFY(copies.copyOf(folder(), QStringLiteral("fehlt.dat")).isEmpty());
+        QVERIFY(copies.copyOf(folder(), QStringLiteral("kurz.dat")).isEmpty());
+        const QByteArray raw = QFile::encodeName(folder());
+        const QByteArray bytes = TestBytes::ofRecord(chapter6With({1}));
+        for (const QByteArray &name : {QByteArray("/x\xfc.dat"), QByteArray("/x\xe4.dat")}) {
+            QFile file;
+            FILE *handle = std::fopen((raw + name).constData(), "wb");
+            QVERIFY(handle && file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        const auto remove = qScopeGuard([&raw] {
+            ::unlink((raw + "/x\xfc.dat").constData());
+            ::unlink((raw + "/x\xe4.dat").constData());
+        });
+        QVERIFY(copies.copyOf(folder(), QStringLiteral("x\uFFFD.dat")).isEmpty());
+        QCOMPARE(TestFiles::readBytes(copies.copyOf(folder(), QStringLiteral("gruppe/carla.dat"))),
+                 TestFiles::readBytes(folder() + QStringLiteral("/gruppe/carla.dat")));
+
+        QTRY_COMPARE(m_table->model()->rowCount(), 5);
+        ProgramStart::setStarter([](const QString &, const QStringList &) { return true; });
+        m_table->setFocus();
+        m_table->setCurrentIndex(m_table->model()->index(4, 0)); // the two x?.dat sort last
+        DialogScript::acknowledgeNext();
+        QTest::keyClick(m_table, Qt::Key_Return);
+        QCOMPARE(DialogScript::shownTexts().constLast(),
+                 QStringLiteral("error: Die Antwortdatei x\uFFFD.dat lässt sich nicht lesen."));
+        ProgramStart::setStarter({});
     }
 
     void listsUnusableFilesWithTheirReason()
