@@ -36,10 +36,10 @@
 #include <QValueAxis>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
 
@@ -62,6 +62,16 @@ QStringList seriesNames(const ChapterChart *chart)
     for (const QAbstractSeries *series : chart->chart()->series())
         names.append(series->name());
     return names;
+}
+
+// A file whose name is not valid UTF-8, which Qt cannot name.
+void writeNamedAsTheSystemSpellsIt(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    const ssize_t written = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+    ::close(fd);
+    QCOMPARE(qsizetype(written), bytes.size());
 }
 
 // Every entry below the folder, and the folder, with its modification and change times as
@@ -225,12 +235,7 @@ private Q_SLOTS:
     {
         const QByteArray latin1Path = QFile::encodeName(folder()) + "/gruppe/m\xfcller.dat";
         const QByteArray latin1Bytes = TestBytes::ofRecord(chapter6With({1, 5}));
-        {
-            QFile file;
-            FILE *raw = std::fopen(latin1Path.constData(), "wb");
-            QVERIFY(raw && file.open(raw, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
-            QCOMPARE(file.write(latin1Bytes), latin1Bytes.size());
-        }
+        writeNamedAsTheSystemSpellsIt(latin1Path, latin1Bytes);
         // Qt names the file with a replacement character and could not remove it by that name.
         const auto removeLatin1 = qScopeGuard([&latin1Path] { ::unlink(latin1Path.constData()); });
         QVERIFY(::chmod(latin1Path.constData(), 0444) == 0);
@@ -297,12 +302,8 @@ private Q_SLOTS:
         QVERIFY(copies.copyOf(folder(), QStringLiteral("kurz.dat")).isEmpty());
         const QByteArray raw = QFile::encodeName(folder());
         const QByteArray bytes = TestBytes::ofRecord(chapter6With({1}));
-        for (const QByteArray &name : {QByteArray("/x\xfc.dat"), QByteArray("/x\xe4.dat")}) {
-            QFile file;
-            FILE *handle = std::fopen((raw + name).constData(), "wb");
-            QVERIFY(handle && file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
-            QCOMPARE(file.write(bytes), bytes.size());
-        }
+        for (const QByteArray &name : {QByteArray("/x\xfc.dat"), QByteArray("/x\xe4.dat")})
+            writeNamedAsTheSystemSpellsIt(raw + name, bytes);
         const auto remove = qScopeGuard([&raw] {
             ::unlink((raw + "/x\xfc.dat").constData());
             ::unlink((raw + "/x\xe4.dat").constData());
