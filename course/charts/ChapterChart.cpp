@@ -6,8 +6,44 @@
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LabelPixels = 10;        // the chapters' labels where the plot is wide enough
+constexpr int SmallestLabelPixels = 8; // and where it is not
+constexpr qsizetype CountsPerLine = 2;
+
+// A long chapter name on two lines, broken at the space or hyphen that makes the longer line
+// shortest, so that the name fits under its boxes at small window sizes too.
+QString twoLines(const QString &label)
+{
+    constexpr qsizetype Short = 10; // "Abschluss", "Steuerung" stay whole
+    if (label.size() <= Short)
+        return label;
+    qsizetype best = -1;
+    qsizetype bestLength = label.size();
+    for (qsizetype at = 1; at + 1 < label.size(); ++at) {
+        if (label.at(at) != u' ' && label.at(at) != u'-')
+            continue;
+        const qsizetype first = label.at(at) == u'-' ? at + 1 : at; // the hyphen stays on the first line
+        const qsizetype longer = std::max(first, label.size() - at - 1);
+        if (longer < bestLength) {
+            best = at;
+            bestLength = longer;
+        }
+    }
+    if (best < 0)
+        return label;
+    return label.at(best) == u'-' ? label.left(best + 1) + QStringLiteral("<br>") + label.mid(best + 1)
+                                  : label.left(best) + QStringLiteral("<br>") + label.mid(best + 1);
+}
+
+} // namespace
 
 ChapterChart::ChapterChart(QWidget *parent)
     : QChartView(new QChart, parent), m_categories(new QBarCategoryAxis), m_values(new QValueAxis)
@@ -22,7 +58,7 @@ ChapterChart::ChapterChart(QWidget *parent)
     chart->legend()->setFont(Fonts::arial(11));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    m_categories->setLabelsFont(Fonts::arial(10));
+    m_categories->setLabelsFont(Fonts::arial(LabelPixels));
     m_categories->setTruncateLabels(false); // "Über- und Einblick" must read in full
     chart->addAxis(m_categories, Qt::AlignBottom);
 
@@ -32,7 +68,27 @@ ChapterChart::ChapterChart(QWidget *parent)
     m_values->setLabelsFont(Fonts::arial(11));
     chart->addAxis(m_values, Qt::AlignLeft);
 
+    // The plot's width decides the labels' size; their height does not change the width.
+    connect(chart, &QChart::plotAreaChanged, this, &ChapterChart::fitLabels);
     setSpread(ChapterSpread());
+}
+
+void ChapterChart::fitLabels()
+{
+    // A label wider than its chapter's share of the plot would not be drawn at all.
+    const qreal room = chart()->plotArea().width() / QuestionCatalogue::ChapterCount - 2;
+    int pixels = LabelPixels;
+    for (; pixels > SmallestLabelPixels; --pixels) {
+        const QFontMetricsF metrics(Fonts::arial(pixels));
+        qreal widest = 0;
+        for (const QString &label : m_categories->categories())
+            for (const QString &line : label.split(QStringLiteral("<br>")))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= room)
+            break;
+    }
+    if (m_categories->labelsFont().pixelSize() != pixels)
+        m_categories->setLabelsFont(Fonts::arial(pixels));
 }
 
 QColor ChapterChart::boxColour(int index, int count)
@@ -47,12 +103,12 @@ void ChapterChart::setSpread(const ChapterSpread &spread)
     draw({{QString(), spread}}, false);
 }
 
-void ChapterChart::setGroups(const QMap<QString, ChapterSpread> &groups)
+void ChapterChart::setGroups(const NamedSpreads &groups)
 {
     draw(groups, true);
 }
 
-void ChapterChart::draw(const QMap<QString, ChapterSpread> &spreads, bool named)
+void ChapterChart::draw(const NamedSpreads &spreads, bool named)
 {
     chart()->removeAllSeries();
     QStringList labels;
@@ -60,21 +116,26 @@ void ChapterChart::draw(const QMap<QString, ChapterSpread> &spreads, bool named)
         // The count goes under the label so that a box drawn from two files is not read
         // like one drawn from two hundred; side by side, one count per box in their order.
         QStringList counts;
-        for (const ChapterSpread &spread : spreads)
+        for (const auto &[name, spread] : spreads)
             counts.append(QString::number(spread.figures(chapter).count));
+        // Two counts a line at most, so that many groups keep the label narrow.
+        QStringList lines;
+        for (qsizetype first = 0; first < counts.size(); first += CountsPerLine)
+            lines.append(counts.mid(first, CountsPerLine).join(QStringLiteral(" / ")));
         labels.append(QStringLiteral("%1<br>n = %2")
-                          .arg(QuestionCatalogue::chartLabel(chapter),
-                               counts.isEmpty() ? QStringLiteral("0") : counts.join(QStringLiteral(" / "))));
+                          .arg(twoLines(QuestionCatalogue::chartLabel(chapter)),
+                               lines.isEmpty() ? QStringLiteral("0") : lines.join(QStringLiteral("<br>"))));
     }
     m_categories->setCategories(labels);
+    fitLabels();
 
     int index = 0;
-    for (auto it = spreads.cbegin(); it != spreads.cend(); ++it, ++index) {
+    for (const auto &[name, spread] : spreads) {
         auto *series = new QBoxPlotSeries;
-        series->setName(it.key());
-        series->setBrush(boxColour(index, int(spreads.size()))); // the legend's marker
+        series->setName(name);
+        series->setBrush(boxColour(index++, int(spreads.size()))); // the legend's marker
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
-            const BoxFigures figures = it.value().figures(chapter);
+            const BoxFigures figures = spread.figures(chapter);
             auto *box = new QBoxSet(figures.minimum, figures.lowerQuartile, figures.median, figures.upperQuartile,
                                     figures.maximum, labels.at(chapter - 1));
             if (figures.count == 0) {

@@ -3,7 +3,6 @@
 #include "ChapterSpread.h"
 
 #include <QChartView>
-#include <QMap>
 #include <QString>
 
 class QBarCategoryAxis;
@@ -21,7 +20,7 @@ public:
     explicit ChapterChart(QWidget *parent = nullptr);
 
     void setSpread(const ChapterSpread &spread); // the class as one
-    void setGroups(const QMap<QString, ChapterSpread> &groups); // side by side, by name
+    void setGroups(const NamedSpreads &groups); // side by side, in their order
 
     QStringList categories() const; // the labels under the boxes
 
@@ -30,7 +29,8 @@ public:
     static QColor boxColour(int index, int count);
 
 private:
-    void draw(const QMap<QString, ChapterSpread> &spreads, bool named);
+    void draw(const NamedSpreads &spreads, bool named);
+    void fitLabels(); // as large as the plot's width lets every label be drawn whole
 
     QBarCategoryAxis *m_categories;
     QValueAxis *m_values;

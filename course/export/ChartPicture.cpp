@@ -4,10 +4,10 @@
 #include <QGraphicsScene>
 #include <QPainter>
 
-QPicture reportChartPicture(QChartView &view)
+QPicture reportChartPicture(QChartView &view, QSizeF size)
 {
-    const QRectF area(QPointF(0, 0), ReportChartSize);
-    view.chart()->resize(ReportChartSize);
+    const QRectF area(QPointF(0, 0), size);
+    view.chart()->resize(size);
     view.scene()->setSceneRect(area);
     QPicture picture;
     QPainter painter(&picture);

@@ -6,6 +6,7 @@
 #include "CsvFields.h"
 #include "CsvText.h"
 #include "FileNameOrder.h"
+#include "GroupColumns.h"
 #include "QuestionCatalogue.h"
 
 namespace ClassCsv {
@@ -59,6 +60,15 @@ QList<QStringList> chapterLines(const ClassResults &results)
     const auto &columns = ClassColumns::chapters();
     QList<QStringList> lines{columnTitles(columns)};
     for (const ChapterFigures &row : ClassColumns::chapterRows(results))
+        lines.append(fields(columns, row));
+    return withFilterLine(results, lines);
+}
+
+QList<QStringList> groupLines(const ClassResults &results)
+{
+    const auto &columns = GroupColumns::columns();
+    QList<QStringList> lines{columnTitles(columns)};
+    for (const GroupColumns::Row &row : GroupColumns::rows(results))
         lines.append(fields(columns, row));
     return withFilterLine(results, lines);
 }

@@ -23,6 +23,9 @@ QList<QStringList> keyLines();
 // The columns of ClassColumns::chapters(): chapters 1 to 6, then Gesamt.
 QList<QStringList> chapterLines(const ClassResults &results);
 
+// The columns of GroupColumns::columns(): per group chapters 1 to 6, then Gesamt.
+QList<QStringList> groupLines(const ClassResults &results);
+
 // Saves the file as answer files are saved (FileSaving::save): a failed export leaves the
 // earlier file, or none, never a cut-off one. False when it could not be written.
 bool write(const QString &path, const QList<QStringList> &lines);

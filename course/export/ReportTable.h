@@ -6,13 +6,17 @@
 #include <QString>
 #include <QStringList>
 
-// A table that runs over as many pages as its rows need, its header repeated on each.
+// A table of the class report, which runs over as many pages as its rows need, its header
+// repeated on each.
 struct TableSection {
     QString heading;
     QStringList header;
     QList<QStringList> rows;
     QList<int> widths;       // relative column widths
     QList<bool> leftAligned; // names to the left, figures to the right
+    // Whether the cells' words count for the columns' least widths, as the header's always
+    // do; off where cells are file names, which break anywhere, or too many to measure.
+    bool wholeCellWords = true;
 };
 
 template <typename Row>
@@ -41,3 +45,6 @@ void addRow(TableSection &section, const ExportColumns<Row> &columns, const Row 
     section.rows.append(cells);
 }
 
+// The columns' widths out of `total`: by their shares, except that none is narrower than its
+// least width; those that would be get that width and the others share the rest.
+QList<qreal> fitWidths(const QList<int> &shares, const QList<qreal> &least, qreal total);

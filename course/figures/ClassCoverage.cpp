@@ -53,6 +53,15 @@ QString noAnswerFilesText(const QString &folder)
     return QStringLiteral("Keine Antwortdateien in %1 gefunden.").arg(QDir::toNativeSeparators(folder));
 }
 
+QString noMatchText(const ParticipantFilter &filter)
+{
+    if (filter.group.isEmpty())
+        return QStringLiteral("Keine Antwortdatei passt zum Filter „%1“.").arg(filter.text);
+    if (filter.text.isEmpty())
+        return QStringLiteral("Keine Antwortdatei in der Gruppe „%1“.").arg(filter.group);
+    return QStringLiteral("Keine Antwortdatei in der Gruppe „%1“ passt zum Filter „%2“.").arg(filter.group, filter.text);
+}
+
 QString nothingReadText()
 {
     return QStringLiteral("Das Lesen wurde abgebrochen, bevor eine Datei gelesen war. "

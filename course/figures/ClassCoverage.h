@@ -4,6 +4,7 @@
 #include <QString>
 
 class ClassResults;
+struct ParticipantFilter;
 
 // How current the class's rows are: complete, cut short by a cancelled reading, or as
 // they were when the folder, which cannot be reached now, was last listed.
@@ -36,6 +37,10 @@ QString momentText(const QDateTime &moment);
 
 // "Keine Antwortdateien in <folder> gefunden.": nothing to evaluate, so nothing is exported.
 QString noAnswerFilesText(const QString &folder);
+
+// "Keine Antwortdatei passt zum Filter „zzz“.": the filter takes none of the usable files,
+// so there is nothing to show or export.
+QString noMatchText(const ParticipantFilter &filter);
 
 // After a reading cancelled before any file was read: nothing to export, and the folder
 // may well hold answer files.

@@ -49,23 +49,50 @@ void ClassResults::setFilter(const ParticipantFilter &filter)
         addFigures(result);
 }
 
-QMap<QString, ChapterSpread> ClassResults::groupSpreads() const
+NamedSpreads ClassResults::groupSpreads() const
 {
-    QMap<QString, ChapterSpread> spreads;
-    for (const ParticipantResult &result : m_results)
-        if (const QString group = groupOf(result.file); !group.isEmpty() && isIncluded(result))
-            spreads[group].add(result);
+    const QStringList names = groups();
+    NamedSpreads spreads;
+    for (const QString &name : names)
+        spreads.emplace_back(name, ChapterSpread());
+    visitGroups(names, [&spreads](qsizetype group, const ParticipantResult &result) {
+        spreads[std::size_t(group)].second.add(result);
+    });
     return spreads;
 }
 
 QStringList ClassResults::groups() const
 {
     QStringList groups;
-    for (const ParticipantResult &result : m_results)
-        if (const QString group = groupOf(result.file); !group.isEmpty() && !groups.contains(group))
+    bool ungrouped = false;
+    for (const ParticipantResult &result : m_results) {
+        const QString group = groupOf(result.file);
+        if (group == ungroupedName())
+            ungrouped = true;
+        else if (!groups.contains(group))
             groups.append(group);
+    }
     std::sort(groups.begin(), groups.end());
+    if (ungrouped)
+        groups.append(ungroupedName());
     return groups;
+}
+
+void ClassResults::visitGroups(const QStringList &groups,
+                               const std::function<void(qsizetype, const ParticipantResult &)> &visit) const
+{
+    QHash<QString, qsizetype> indexOf;
+    for (qsizetype index = 0; index < groups.size(); ++index)
+        indexOf.insert(groups.at(index), index);
+    for (const ParticipantResult &result : m_results)
+        if (const auto found = indexOf.constFind(groupOf(result.file)); found != indexOf.cend() && isIncluded(result))
+            visit(*found, result);
+}
+
+qsizetype ClassResults::includedCount() const
+{
+    return qsizetype(std::count_if(m_results.begin(), m_results.end(),
+                                   [this](const ParticipantResult &result) { return isIncluded(result); }));
 }
 
 std::vector<QuestionStatistics> ClassResults::questions() const

@@ -19,8 +19,18 @@ QString ParticipantFilter::description() const
     return parts.join(QStringLiteral(", "));
 }
 
+QString ungroupedName()
+{
+    return QStringLiteral("(ohne Gruppe)");
+}
+
+bool hasSubfolderGroups(const QStringList &groups)
+{
+    return groups.size() > 1 || (groups.size() == 1 && groups.constFirst() != ungroupedName());
+}
+
 QString groupOf(const QString &file)
 {
     const qsizetype slash = file.indexOf(u'/');
-    return slash < 0 ? QString() : file.left(slash);
+    return slash < 0 ? ungroupedName() : file.left(slash);
 }

@@ -89,6 +89,10 @@ int run(int &argc, char **argv)
     const QCommandLineOption chapters(QStringLiteral("chapters"),
                                       QStringLiteral("Zusätzlich die Kennzahlen je Kapitel als CSV-Datei speichern."),
                                       QStringLiteral("Datei"));
+    const QCommandLineOption groups(
+        QStringLiteral("groups"),
+        QStringLiteral("Zusätzlich die Kennzahlen je Gruppe (Unterordner) und Kapitel als CSV-Datei speichern."),
+        QStringLiteral("Datei"));
     const QCommandLineOption filter(
         QStringLiteral("filter"),
         QStringLiteral("Nur die Dateien auswerten, deren Name (mit Unterordner) diesen Text enthält; "
@@ -98,7 +102,7 @@ int run(int &argc, char **argv)
         QStringLiteral("key"),
         QStringLiteral("Die Lösungen mit ihren Erklärungen als CSV-Datei speichern; allein, ohne Ordner."),
         QStringLiteral("Datei"));
-    parser.addOptions({csv, items, chapters, pdf, filter, key});
+    parser.addOptions({csv, items, chapters, groups, pdf, filter, key});
     ComparisonCommandLine comparison;
     comparison.addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("Ordner"),
@@ -145,9 +149,12 @@ int run(int &argc, char **argv)
         {chapters, [](const QString &path, const ClassResults &results) {
              return ClassCsv::write(path, ClassCsv::chapterLines(results));
          }},
+        {groups, [](const QString &path, const ClassResults &results) {
+             return ClassCsv::write(path, ClassCsv::groupLines(results));
+         }},
         {pdf, [&folder, &comparison](const QString &path, const ClassResults &results) {
              return writeClassReport(path, {results, folder, {}, chapterChartPicture(results.spread()),
-                                            comparison.reportInput(results)});
+                                            totalHistogramPicture(results.spread()), comparison.reportInput(results)});
          }},
     };
     // Every path is checked before the folder is read, so a refused one leaves no export
@@ -171,6 +178,11 @@ int run(int &argc, char **argv)
     }
     if (results.results().empty() && results.unusable().isEmpty()) {
         printLine(QStringLiteral("QuorvelKurs: ") + noAnswerFilesText(folder));
+        return 1;
+    }
+    // A filter that takes no file would give empty exports that look like a class without results.
+    if (!results.filter().isEmpty() && results.includedCount() == 0) {
+        printLine(QStringLiteral("QuorvelKurs: ") + noMatchText(results.filter()));
         return 1;
     }
     for (auto it = results.unusable().cbegin(); it != results.unusable().cend(); ++it)

@@ -5,12 +5,14 @@
 class ChapterChart;
 class ChapterTableModel;
 class ClassResults;
+class GroupTableModel;
 class QCheckBox;
 class QTableView;
 class TotalHistogram;
 
 // The "Kapitel" tab: the figures per chapter beside the box plot of the chapters'
-// percentages (or the groups' side by side), the histogram of the totals under it.
+// percentages (or the groups' figures and boxes side by side), the histogram of the totals
+// under it.
 class ChaptersTab : public QWidget
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ private:
 
     const ClassResults &m_results;
     ChapterTableModel *m_chapters;
+    GroupTableModel *m_groups;
     QTableView *m_chapterTable;
     QCheckBox *m_sideBySide;
     ChapterChart *m_chart;

@@ -175,6 +175,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
             updateExports();
         });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
+    // A filter that takes no file says so at once; one that takes files again is counted.
+    connect(m_model, &ClassTableModel::filterChanged, this, [this] {
+        if (!m_reading && !m_loader->folder().isEmpty())
+            m_status->setText(statusText());
+        updateExports();
+    });
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
     connect(m_model, &ClassTableModel::removalFinished, m_loader, &ClassLoader::removalFinished);
@@ -338,9 +344,10 @@ void CourseWindow::savePdf()
     m_model->finishRemoval();
     // The report is drawn beside the window's thread from a copy of the class, so the window
     // answers and keeps following the folder meanwhile.
+    const ChapterSpread &spread = m_model->results().spread();
     auto input = std::make_shared<const ClassReportInput>(
-        ClassReportInput{m_model->results(), m_loader->folder(), readingState(),
-                         chapterChartPicture(m_model->results().spread()), m_comparison->reportInput()});
+        ClassReportInput{m_model->results(), m_loader->folder(), readingState(), chapterChartPicture(spread),
+                         totalHistogramPicture(spread), m_comparison->reportInput()});
     m_reportPath = path;
     m_reportState = input->state;
     m_status->setText(QStringLiteral("Der Bericht wird erstellt …"));
@@ -409,8 +416,12 @@ void CourseWindow::openParticipant(const QModelIndex &proxyIndex)
         return;
     const ParticipantResult &result =
         m_model->results().results()[std::size_t(m_tableProxy->mapToSource(proxyIndex).row())];
-    const QString path = QDir(m_loader->folder()).absoluteFilePath(result.file);
-    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {path}))
+    const QString copy = m_copies.copyOf(m_loader->folder(), result.file);
+    if (copy.isEmpty()) {
+        Dialogs::error(this, QStringLiteral("Die Antwortdatei %1 lässt sich nicht lesen.").arg(result.file));
+        return;
+    }
+    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {copy}))
         Dialogs::error(this, QStringLiteral("Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
 }
 
@@ -423,12 +434,16 @@ void CourseWindow::showBusy()
 
 QString CourseWindow::nothingToExportText() const
 {
-    if (m_model->rowCount() > 0 || !m_model->results().unusable().isEmpty())
-        return {};
-    if (m_loader->unreachableSince().isValid())
-        return unreachableText(m_loader->folder(), readingState());
-    // A reading cancelled before its first file says nothing about the folder.
-    return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
+    const ClassResults &results = m_model->results();
+    if (m_model->rowCount() == 0 && results.unusable().isEmpty()) {
+        if (m_loader->unreachableSince().isValid())
+            return unreachableText(m_loader->folder(), readingState());
+        // A reading cancelled before its first file says nothing about the folder.
+        return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
+    }
+    if (m_tableProxy->rowCount() == 0 && !results.filter().isEmpty())
+        return noMatchText(results.filter());
+    return {};
 }
 
 void CourseWindow::updateExports()

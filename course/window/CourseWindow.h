@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassCoverage.h"
+#include "ParticipantCopies.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -61,6 +62,7 @@ private:
     ClassLoader *m_loader;
     ParticipantProxy *m_tableProxy;
     QTimer *m_figuresTimer;
+    ParticipantCopies m_copies; // what the evaluation opens in place of the participants' files
     QFutureWatcher<bool> m_report;
     QString m_reportPath;
     ReadingState m_reportState; // of the rows the report was drawn from

@@ -68,11 +68,14 @@ void ParticipantsTab::setGroups(const QStringList &groups)
     m_group->addItem(QStringLiteral("Alle"));
     m_group->addItems(groups);
     m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
-    m_groupLabel->setVisible(!groups.isEmpty());
-    m_group->setVisible(!groups.isEmpty());
+    m_groupLabel->setVisible(hasGroups());
+    m_group->setVisible(hasGroups());
 }
 
 bool ParticipantsTab::hasGroups() const
 {
-    return m_group->count() > 1;
+    QStringList groups;
+    for (int index = 1; index < m_group->count(); ++index)
+        groups.append(m_group->itemText(index));
+    return hasSubfolderGroups(groups);
 }

@@ -331,13 +331,25 @@ private Q_SLOTS:
             groups.append(scoreParticipant(QString::fromUtf8(file), ticked(ticks)));
         groups.setFilter({QStringLiteral("ANNA"), {}});
         QCOMPARE(groups.items().participants(6), 2);
-        // Side by side: a spread per group of those the filter takes; top.dat lies in none.
-        QCOMPARE(groups.groupSpreads().keys(), (QStringList{"A", "B"}));
-        QCOMPARE(groups.groupSpreads().value(QStringLiteral("A")).figures(6).count, 1);
+        // Side by side: a spread per group of those the filter takes, the files in the class
+        // folder itself last as "(ohne Gruppe)".
+        const auto counts = [&groups] {
+            QList<std::pair<QString, int>> named;
+            for (const auto &[name, spread] : groups.groupSpreads())
+                named.append({name, spread.figures(6).count});
+            return named;
+        };
+        using Counts = QList<std::pair<QString, int>>;
+        QCOMPARE(groups.groups(), (QStringList{"A", "B", "(ohne Gruppe)"}));
+        QCOMPARE(counts(), (Counts{{"A", 1}, {"B", 1}, {"(ohne Gruppe)", 0}}));
         groups.setFilter({QStringLiteral("anna"), QStringLiteral("A")});
         QCOMPARE(groups.items().participants(6), 1);
         QCOMPARE(groups.spread().figures(6).count, 1);
-        QCOMPARE(groups.groupSpreads().keys(), QStringList{"A"});
+        QCOMPARE(counts(), (Counts{{"A", 1}, {"B", 0}, {"(ohne Gruppe)", 0}}));
+        groups.setFilter({{}, QStringLiteral("(ohne Gruppe)")});
+        QCOMPARE(groups.items().participants(6), 1);
+        QCOMPARE(counts(), (Counts{{"A", 0}, {"B", 0}, {"(ohne Gruppe)", 1}}));
+        groups.setFilter({QStringLiteral("anna"), QStringLiteral("A")});
         // A file added later is counted only when the filter takes it.
         groups.append(scoreParticipant(QStringLiteral("B/anna2.dat"), chapter6With({})));
         groups.append(scoreParticipant(QStringLiteral("A/anna2.dat"), chapter6With({})));
@@ -346,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(groups.items().participants(6), 1);
         QCOMPARE(ParticipantFilter({QStringLiteral("anna"), QStringLiteral("A")}).description(),
                  QStringLiteral("Filter „anna“, Gruppe „A“"));
-        QCOMPARE(groupOf(QStringLiteral("top.dat")), QString());
+        QCOMPARE(groupOf(QStringLiteral("top.dat")), QStringLiteral("(ohne Gruppe)"));
         QCOMPARE(groupOf(QStringLiteral("A/sub/x.dat")), QStringLiteral("A"));
     }
 
