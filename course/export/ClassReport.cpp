@@ -17,6 +17,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
