@@ -70,7 +70,7 @@ ComparisonTab::ComparisonTab(ClassTableModel *later, ClassLoader *laterLoader, Q
       m_saveButton(new QPushButton(QStringLiteral("Vergleich als CSV &speichern …")))
 {
     m_state->setObjectName(QStringLiteral("ComparisonState"));
-    m_state->setAccessibleName(QStringLiteral("Stand des Vergleichs"));
+    m_state->setAccessibleName(QStringLiteral("Frühere Auswertung"));
     // Without word wrap: a wrapping label would make the window's scroll area give the tab
     // its preferred height rather than the window's. A line too long is cut; its tool tip
     // holds it whole.
