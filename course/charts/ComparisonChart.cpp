@@ -28,7 +28,7 @@ ComparisonChart::ComparisonChart(QWidget *parent)
     m_categories->setTruncateLabels(false);
     chart->addAxis(m_categories, Qt::AlignBottom);
     m_values->setRange(0, 100);
-    m_values->setTickCount(11);
+    m_values->setTickCount(6); // every 20 %: the tab gives the chart less height than the box plot
     m_values->setLabelFormat(QStringLiteral("%d %"));
     m_values->setLabelsFont(Fonts::arial(11));
     chart->addAxis(m_values, Qt::AlignLeft);

@@ -23,6 +23,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int RefreshDelayMs = 150; // the comparison follows filling tables at this pace
+constexpr int ChartHeight = 300;
 
 QTableView *comparisonView(const char *name, const QString &accessibleName, QAbstractItemModel *model,
                            bool sortable)
@@ -69,11 +70,16 @@ ComparisonTab::ComparisonTab(ClassTableModel *later, ClassLoader *laterLoader, Q
       m_saveButton(new QPushButton(QStringLiteral("Vergleich als CSV &speichern …")))
 {
     m_state->setObjectName(QStringLiteral("ComparisonState"));
-    m_state->setAccessibleName(QStringLiteral("Vergleich: Stand"));
-    m_state->setWordWrap(true);
+    m_state->setAccessibleName(QStringLiteral("Frühere Auswertung"));
+    // Without word wrap: a wrapping label would make the window's scroll area give the tab
+    // its preferred height rather than the window's. A line too long is cut; its tool tip
+    // holds it whole.
+    m_state->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_state->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_chart->setObjectName(QStringLiteral("ComparisonChart"));
     m_chart->setFocusPolicy(Qt::StrongFocus);
+    // Below this the axis' labels give way to dots; the tables beside and below it scroll.
+    m_chart->setMinimumHeight(ChartHeight);
     m_saveButton->setObjectName(QStringLiteral("SaveComparison"));
     m_saveButton->setAccessibleName(QStringLiteral("Vergleich als CSV speichern"));
 
@@ -100,6 +106,8 @@ ComparisonTab::ComparisonTab(ClassTableModel *later, ClassLoader *laterLoader, Q
     auto *parts = new QSplitter(Qt::Vertical);
     parts->addWidget(top);
     parts->addWidget(bottom);
+    parts->setStretchFactor(0, 3);
+    parts->setStretchFactor(1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_state);
@@ -204,6 +212,7 @@ void ComparisonTab::updateState()
     if (!m_saved.isEmpty())
         lines.append(m_saved);
     m_state->setText(lines.join(u'\n'));
+    m_state->setToolTip(m_state->text());
 
     QString reason;
     if (m_loader->folder().isEmpty())
