@@ -30,6 +30,16 @@ QString coverageText(const ClassResults &results, const ReadingState &state)
         .arg(counts);
 }
 
+QString savedText(const QString &paths, const ReadingState &state)
+{
+    if (state.unreachableSince.isValid() && state.lastSeen.isValid())
+        return QStringLiteral("Gespeichert, Stand von %1 (Ordner nicht erreichbar): %2")
+            .arg(momentText(state.lastSeen), paths);
+    return (state.partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
+                          : QStringLiteral("Gespeichert: %1"))
+        .arg(paths);
+}
+
 QString unreachableText(const QString &folder, const ReadingState &state)
 {
     QString text = QStringLiteral("Der Ordner %1 ist nicht erreichbar (seit %2).")

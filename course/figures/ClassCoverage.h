@@ -19,6 +19,9 @@ struct ReadingState {
 // are in it; while the folder cannot be reached, of when the rows are.
 QString coverageText(const ClassResults &results, const ReadingState &state);
 
+// "Gespeichert: <paths>", saying where the rows were not complete or current.
+QString savedText(const QString &paths, const ReadingState &state);
+
 // "Der Ordner <folder> ist nicht erreichbar (seit 10:42). Die Tabelle zeigt den Stand von
 // 10:41." The second sentence only where the folder was ever listed.
 QString unreachableText(const QString &folder, const ReadingState &state);

@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "ExportPaths.h"
 #include "FocusScrollArea.h"
+#include "FolderMessage.h"
 #include "Fonts.h"
 #include "ParticipantProxy.h"
 #include "ParticipantsTab.h"
@@ -27,7 +28,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -98,17 +98,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     layout->addLayout(top);
 
     // Said once, inside the window, while the folder cannot be reached; the rows stay.
-    m_folderMessage = new QLabel;
-    m_folderMessage->setObjectName(QStringLiteral("FolderMessage"));
-    m_folderMessage->setWordWrap(true);
-    m_folderMessage->setFrameShape(QFrame::StyledPanel);
-    m_folderMessage->setMargin(6);
-    m_folderMessage->setAutoFillBackground(true);
-    QPalette notice = m_folderMessage->palette();
-    notice.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xCE));
-    notice.setColor(QPalette::WindowText, Qt::black);
-    m_folderMessage->setPalette(notice);
-    m_folderMessage->hide();
+    m_folderMessage = new FolderMessage;
     layout->addWidget(m_folderMessage);
 
     m_tabs = new QTabWidget;
@@ -220,8 +210,8 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     connect(&m_report, &QFutureWatcher<bool>::finished, this, &CourseWindow::reportFinished);
     connect(m_loader, &ClassLoader::reachabilityChanged, this, [this] {
         const ReadingState state = readingState();
-        m_folderMessage->setText(unreachableText(m_loader->folder(), state));
-        m_folderMessage->setVisible(state.unreachableSince.isValid());
+        m_folderMessage->say(state.unreachableSince.isValid() ? unreachableText(m_loader->folder(), state)
+                                                              : QString());
         m_status->setText(statusText());
         updateExports();
     });
@@ -267,16 +257,6 @@ bool CourseWindow::refused(const QStringList &exportPaths)
     if (!refusal.isEmpty())
         Dialogs::error(this, refusal);
     return !refusal.isEmpty();
-}
-
-QString CourseWindow::savedText(const QString &paths, const ReadingState &state) const
-{
-    if (state.unreachableSince.isValid() && state.lastSeen.isValid())
-        return QStringLiteral("Gespeichert, Stand von %1 (Ordner nicht erreichbar): %2")
-            .arg(momentText(state.lastSeen), paths);
-    return (state.partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
-                          : QStringLiteral("Gespeichert: %1"))
-        .arg(paths);
 }
 
 ReadingState CourseWindow::readingState() const

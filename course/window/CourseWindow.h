@@ -9,6 +9,7 @@
 class ChaptersTab;
 class ClassLoader;
 class ClassTableModel;
+class FolderMessage;
 class ComparisonTab;
 class ParticipantProxy;
 class ParticipantsTab;
@@ -54,7 +55,6 @@ private:
     void reportFinished();
     QString proposedExportName(const QString &fileName) const;
     bool refused(const QStringList &exportPaths); // and says why
-    QString savedText(const QString &paths, const ReadingState &state) const;
     ReadingState readingState() const; // of the rows as they stand
     QString statusText() const;        // what the rows cover, once a pass has ended
 
@@ -76,7 +76,7 @@ private:
     QPushButton *m_reloadButton = nullptr;
     QPushButton *m_compareButton = nullptr;
     QLabel *m_folderLabel = nullptr;
-    QLabel *m_folderMessage = nullptr;
+    FolderMessage *m_folderMessage = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QTabWidget *m_tabs = nullptr;
