@@ -3,7 +3,6 @@
 #include "ChapterChart.h"
 #include "ChapterTableModel.h"
 #include "ClassResults.h"
-#include "GroupTableModel.h"
 #include "TableViews.h"
 #include "TotalHistogram.h"
 
@@ -16,7 +15,7 @@
 
 ChaptersTab::ChaptersTab(const ClassResults &results, QWidget *parent)
     : QWidget(parent), m_results(results), m_chapters(new ChapterTableModel(this)),
-      m_groups(new GroupTableModel(this)),
+      m_groups(new ColumnTableModel<GroupColumns::Row>(GroupColumns::columns(), this)),
       m_chapterTable(newTableView("ChapterTable", QStringLiteral("Kennzahlen je Kapitel"))),
       m_sideBySide(new QCheckBox(QStringLiteral("Gr&uppen nebeneinander"))), m_chart(new ChapterChart),
       m_histogram(new TotalHistogram)
@@ -73,7 +72,7 @@ void ChaptersTab::refreshChart()
     // Side by side, the table too gives each group's figures, in the legend's order.
     if (m_sideBySide->isChecked() && m_hasGroups) {
         m_chart->setGroups(m_results.groupSpreads());
-        m_groups->setResults(m_results);
+        m_groups->setRows(GroupColumns::rows(m_results));
         m_chapterTable->setModel(m_groups);
         m_chapterTable->setAccessibleName(QStringLiteral("Kennzahlen je Gruppe und Kapitel"));
     } else {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ColumnTableModel.h"
+#include "GroupColumns.h"
+
 #include <QWidget>
 
 class ChapterChart;
 class ChapterTableModel;
 class ClassResults;
-class GroupTableModel;
 class QCheckBox;
 class QTableView;
 class TotalHistogram;
@@ -28,7 +30,7 @@ private:
 
     const ClassResults &m_results;
     ChapterTableModel *m_chapters;
-    GroupTableModel *m_groups;
+    ColumnTableModel<GroupColumns::Row> *m_groups; // the figures per group, side by side
     QTableView *m_chapterTable;
     QCheckBox *m_sideBySide;
     ChapterChart *m_chart;
