@@ -95,6 +95,9 @@ void ClassLoader::reload()
 
 void ClassLoader::cancel()
 {
+    // Parts the pass handed over before it saw the cancel are dropped too: "Abbrechen" stops
+    // the table where it stands, however far the reading threads got meanwhile.
+    ++m_generation;
     m_running.cancel();
     m_settle.stop();
     m_recheck.stop();
