@@ -28,9 +28,9 @@ std::vector<std::string> paths(const QString &folder, int files)
     return paths;
 }
 
-std::vector<std::string> write(const QString &folder, int files)
+std::vector<std::string> write(const QString &folder, int files, unsigned seed)
 {
-    std::mt19937 random(11); // NOLINT(bugprone-random-generator-seed): the same class every run
+    std::mt19937 random(seed); // NOLINT(bugprone-random-generator-seed): the same class every run
     char record[395];
     for (int i = 0; i < files; ++i) {
         const QString path = file(folder, i);

@@ -3,8 +3,10 @@
 // and closes the same files; the same on a simulated network share, where every open and
 // status query waits 1 ms (a child process with the DelayedFiles library preloaded), against
 // a bare reader with 16 requests in flight; and the peak memory a file costs once a hundred
-// thousand are held. Prints rows of the benchmark table; scripts/bench.sh prints its header.
+// thousand are held; and the comparison of two readings of a class of 10,000 against reading
+// both. Prints rows of the benchmark table; scripts/bench.sh prints its header.
 
+#include "ClassComparison.h"
 #include "ClassReading.h"
 #include "GeneratedClass.h"
 #include "ClassResults.h"
@@ -188,6 +190,34 @@ int main(int argc, char *argv[])
     absoluteLimitRow(course.medianMs(), 500).print();
     TableRow::forInformation("Bare loop: open, read 395 bytes and close the same 10,000 files",
                              bare.medianMs(), "baseline")
+        .print();
+
+    // The comparison: both readings read and scored, every participant paired, every figure
+    // worked out and the participants put in the table's order, against reading both alone.
+    const QString laterFolder = work.filePath(QStringLiteral("kurs-ende"));
+    GeneratedClass::write(laterFolder, 10000, 12);
+    const Samples both = Samples::collect(runs, [&] {
+        return timedNs([&] {
+            if (readAndScore(classFolder).results().size() + readAndScore(laterFolder).results().size() !=
+                2 * paths.size())
+                qFatal("not every file was scored");
+        });
+    });
+    const Samples compared = Samples::collect(runs, [&] {
+        return timedNs([&] {
+            const ClassResults earlier = readAndScore(classFolder);
+            const ClassResults later = readAndScore(laterFolder);
+            const ClassComparison comparison(earlier, later);
+            if (comparison.inTableOrder().size() != paths.size() || comparison.mostRisen().empty())
+                qFatal("the readings were not paired");
+        });
+    });
+    TableRow::againstBaseline("Course: compare two readings of 10,000 answer files each (read both, pair, all "
+                              "figures, the table's order)",
+                              compared.medianMs(), both.medianMs(), 1.2, "reading both readings alone")
+        .print();
+    TableRow::forInformation("Course: find, read and score both readings of 10,000 files", both.medianMs(),
+                             "baseline")
         .print();
 
     // Peak memory: the same process reading the large class, against one reading none.

@@ -4,12 +4,14 @@
 #include "ExplanationPanel.h"
 #include "FocusScrollArea.h"
 #include "Fonts.h"
+#include "KeyPreview.h"
 #include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionBlock.h"
 #include "QuestionCatalogue.h"
 #include "ReportLines.h"
 #include "ReviewLayout.h"
+#include "Verdicts.h"
 #include "WindowGeometry.h"
 #include "WindowParts.h"
 
@@ -34,6 +36,26 @@ void setTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+// What the strip and the tool tip say of an option: the verdict in words, then why.
+QString verdictAndExplanation(int chapter, int option, const TAnswerRecord &record)
+{
+    return answerVerdict(chapter, option, record) + u' ' + QuestionCatalogue::optionExplanation(chapter, option);
+}
+
+// Every option's text for a wrong answer, the longer verdict: the strip keeps room for these
+// whatever the record, so every chapter's window has one size.
+QStringList longestTexts(int chapter)
+{
+    TAnswerRecord allWrong;
+    QStringList texts;
+    for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option) {
+        allWrong.setTicked(std::size_t(QuestionCatalogue::optionSlot(chapter, option)),
+                           !QuestionCatalogue::CorrectState(chapter, option));
+        texts.append(verdictAndExplanation(chapter, option, allWrong));
+    }
+    return texts;
 }
 
 } // namespace
@@ -61,9 +83,19 @@ ChapterReview::ChapterReview(int chapter, const TAnswerRecord &record, ReportLin
     layout->addWidget(m_explanation);
 
     const QSize questions = ReviewLayout(chapter).clientSize();
+    m_explanation->reserveFor(longestTexts(chapter));
     m_explanation->fitWidth(questions.width());
     WindowGeometry::setClientSizeCentred(this, questions + QSize(0, m_explanation->height()));
     m_boxes.constFirst()->setFocus();
+    // Enter closes the window from a box too, whatever the platform theme makes a tick box
+    // do with it.
+    KeyPreview::install(this, [this](QWidget *target, const QKeyEvent *key) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || !qobject_cast<QCheckBox *>(target))
+            return false;
+        reject();
+        return true;
+    });
     // The review runs as the window appears, before its first painting, so it is painted
     // once and already judged. A window restored from an icon is shown again by the
     // window system; that is no new showing and must not report the chapter twice.
@@ -80,13 +112,15 @@ void ChapterReview::buildContent(QWidget *content)
 
     const int questions = QuestionCatalogue::questionCount(m_chapter);
     for (int question = 1; question <= questions; ++question) {
-        const QuestionBlock block = QuestionBlock::add(content, m_chapter, question,
-                                                       QuestionCatalogue::reviewCaption(m_chapter, question));
+        // The review shows the saved answers: its boxes take the focus but never change.
+        const QuestionBlock block =
+            QuestionBlock::add(content, m_chapter, question, QuestionCatalogue::reviewCaption(m_chapter, question),
+                               QuestionBlock::Ticks::Fixed);
         setTextColour(block.caption, TextColour);
         m_labels.append(block.caption);
         for (QCheckBox *box : block.options) {
             m_boxes.append(box);
-            m_explanation->follow(box, QuestionCatalogue::optionExplanation(m_chapter, int(m_boxes.size())));
+            m_explanation->follow(box, verdictAndExplanation(m_chapter, int(m_boxes.size()), m_record));
         }
     }
     const ReviewLayout layout(m_chapter);
@@ -113,10 +147,7 @@ void ChapterReview::buildContent(QWidget *content)
 QSize ChapterReview::designedClientSize(int chapter)
 {
     const QSize questions = ReviewLayout(chapter).clientSize();
-    QStringList explanations;
-    for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option)
-        explanations.append(QuestionCatalogue::optionExplanation(chapter, option));
-    return questions + QSize(0, ExplanationPanel::heightFor(explanations, questions.width()));
+    return questions + QSize(0, ExplanationPanel::heightFor(longestTexts(chapter), questions.width()));
 }
 
 void ChapterReview::showEvent(QShowEvent *event)

@@ -32,6 +32,21 @@ QString readFailure(AnswerFileResult result, const QString &path, qint64 bytesRe
     return QStringLiteral("Die Antwortdatei %1 lässt sich nicht lesen.").arg(shown);
 }
 
+// Why the call is wrong, naming the option as it was written: QCommandLineParser's own text
+// names it without its dashes.
+QString callFailure(const QCommandLineParser &parser, const QStringList &arguments, const QString &reportOption)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString &name = unknown.constFirst();
+        return QStringLiteral("Unbekannte Option „%1%2“ (--help zeigt die Aufrufform).")
+            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    }
+    if (arguments.constLast() == QStringLiteral("--") + reportOption)
+        return QStringLiteral("Nach „--%1“ fehlt der Name der PDF-Datei.").arg(reportOption);
+    return QStringLiteral("Der Aufruf ist fehlerhaft (--help zeigt die Aufrufform).");
+}
+
 } // namespace
 
 int run(int &argc, char **argv)
@@ -48,16 +63,25 @@ int run(int &argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Quorvel Auswertung: speichert den Lernbericht einer Antwortdatei als PDF-Datei: "
-        "die Ergebnisse der Kapitel und jede falsch beantwortete Antwort mit ihrer Erklärung."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+        "die Ergebnisse der Kapitel und jede Frage mit einer falsch beantworteten Antwort, mit "
+        "Bewertung und Erklärung."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption report(QStringLiteral("lernbericht"),
                                     QStringLiteral("Den Lernbericht als PDF-Datei speichern."),
                                     QStringLiteral("Datei"));
     parser.addOption(report);
     parser.addPositionalArgument(QStringLiteral("Antwortdatei"),
                                  QStringLiteral("Die Antwortdatei, die Quorvel gespeichert hat."));
-    parser.process(app); // ends the program for --help, --version and unknown options
+    // A wrong call ends with status 2, as the other wrong calls below.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printLine(callFailure(parser, QCoreApplication::arguments(), report.names().constFirst()));
+        return 2;
+    }
+    if (parser.isSet(help))
+        parser.showHelp(); // ends the program with status 0
+    if (parser.isSet(version))
+        parser.showVersion();
 
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {

@@ -4,7 +4,7 @@
 #include "WindowParts.h"
 
 #include <QCheckBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -13,6 +13,25 @@ namespace {
 
 constexpr QMargins Margins{8, 4, 8, 4};
 constexpr Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
+constexpr int ToolTipLineLength = 60; // characters
+
+// Lines of at most ToolTipLineLength characters, broken between words; a longer word
+// stands on a line of its own.
+QStringList wrappedLines(const QString &text)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > ToolTipLineLength) {
+            lines.append(line);
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
 
 } // namespace
 
@@ -32,14 +51,28 @@ ExplanationPanel::ExplanationPanel(QWidget *parent) : QLabel(parent)
     setText(hint());
 }
 
-void ExplanationPanel::follow(QCheckBox *box, const QString &explanation)
+void ExplanationPanel::follow(QCheckBox *box, const QString &text)
 {
-    m_texts.insert(box, explanation);
-    // As rich text a tool tip wraps its lines instead of running across the screen.
-    box->setToolTip(QStringLiteral("<p>%1</p>").arg(explanation.toHtmlEscaped()));
-    box->setAccessibleDescription(explanation);
+    m_texts.insert(box, text);
+    box->setToolTip(toolTipFor(text));
+    box->setAccessibleDescription(text);
     box->installEventFilter(this);
     showCurrent();
+}
+
+void ExplanationPanel::reserveFor(const QStringList &texts)
+{
+    m_reserved = texts;
+    m_fittedWidth = -1;
+}
+
+QString ExplanationPanel::toolTipFor(const QString &text)
+{
+    QStringList lines = wrappedLines(text);
+    for (QString &line : lines)
+        line = line.toHtmlEscaped();
+    // Lines that do not wrap again keep the tool tip as wide as its longest line.
+    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>").arg(lines.join(QStringLiteral("<br>")));
 }
 
 QString ExplanationPanel::hint()
@@ -65,6 +98,7 @@ bool ExplanationPanel::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Enter:
         m_hovered = static_cast<const QWidget *>(watched);
+        m_followsPointer = true;
         showCurrent();
         break;
     case QEvent::Leave:
@@ -72,7 +106,20 @@ bool ExplanationPanel::eventFilter(QObject *watched, QEvent *event)
             m_hovered = nullptr;
         showCurrent();
         break;
-    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+        m_followsPointer = false;
+        showCurrent();
+        break;
+    case QEvent::FocusIn: {
+        // Tab and the window's keys move the focus by key press; a click or the window
+        // becoming active again says nothing about the last input.
+        const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            m_followsPointer = false;
+        showCurrent();
+        break;
+    }
     case QEvent::FocusOut:
         showCurrent();
         break;
@@ -94,7 +141,7 @@ void ExplanationPanel::fitWidth(int width)
     if (width == m_fittedWidth)
         return;
     m_fittedWidth = width;
-    setFixedHeight(heightFor(m_texts.values(), width));
+    setFixedHeight(heightFor(m_texts.values() + m_reserved, width));
 }
 
 void ExplanationPanel::showCurrent()
@@ -102,6 +149,6 @@ void ExplanationPanel::showCurrent()
     // The window remembers its focused control while another window is active, so the
     // panel does not fall back to the hint whenever a message box shows.
     const QWidget *focused = window()->focusWidget();
-    const QWidget *shown = m_hovered ? m_hovered : focused;
+    const QWidget *shown = m_followsPointer && m_hovered ? m_hovered : focused;
     setText(m_texts.value(shown, hint()));
 }

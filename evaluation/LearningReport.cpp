@@ -1,10 +1,12 @@
 #include "LearningReport.h"
 
 #include "ChapterScores.h"
+#include "ExportTarget.h"
 #include "PdfPages.h"
 #include "QuestionCatalogue.h"
 #include "ResultChart.h"
 #include "TextRules.h"
+#include "Verdicts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -36,13 +39,18 @@ struct Cell {
 struct Row {
     QList<Cell> cells;
     qreal gapAbove = 0;
-    bool keepWithNext = false; // a heading or a caption never ends a page
+    bool keepWithNext = false; // a heading, a caption or a question's row never ends a page
     bool underline = false;    // a table's header
     bool chart = false;
+    int chapter = 0;           // the chapter whose questions the row belongs to, if any
+    bool opensChapter = false; // the chapter's heading
     qreal height = 0;
     int page = 0;
     qreal y = 0;
 };
+
+// The rows that open a page on which a chapter goes on.
+using ContinuationRows = std::function<QList<Row>(int chapter)>;
 
 QFont arial(int points, bool bold = false)
 {
@@ -73,6 +81,29 @@ QPicture chartPicture(const ChapterScores &scores, const TAnswerRecord &record)
     view.scene()->render(&painter, QRectF(QPointF(0, 0), ChartSize), view.sceneRect());
     painter.end();
     return picture;
+}
+
+// The header of a chapter's table of questions.
+Row tableHeader()
+{
+    Row row;
+    row.cells = {{QStringLiteral("Antwort"), arial(9, true), 0.03, 0.35},
+                 {QStringLiteral("Ihre Wahl"), arial(9, true), 0.35, 0.52},
+                 {QStringLiteral("Bewertung und Erklärung"), arial(9, true), 0.52, 1}};
+    row.gapAbove = 4;
+    row.keepWithNext = true;
+    row.underline = true;
+    return row;
+}
+
+// A page on which a chapter goes on names it again, with its table's header.
+QList<Row> continuationRows(int chapter)
+{
+    Row heading;
+    heading.cells = {
+        {QuestionCatalogue::reportHeading(chapter) + QStringLiteral(" (Fortsetzung)"), arial(12, true)}};
+    heading.keepWithNext = true;
+    return {heading, tableHeader()};
 }
 
 class ReportBuilder
@@ -117,30 +148,46 @@ private:
                            german.toString(m_input.saved.time(), QStringLiteral("HH:mm"))),
                   arial(10)}});
 
-        add({{QStringLiteral("Kapitel"), arial(9, true), 0, 0.5},
-             {QStringLiteral("Ergebnis"), arial(9, true), 0.5, 0.7},
-             {QStringLiteral("Richtig beantwortet"), arial(9, true), 0.7, 1}},
+        add({{QStringLiteral("Kapitel"), arial(9, true), 0, 0.22},
+             {QStringLiteral("Ergebnis"), arial(9, true), 0.22, 0.33},
+             {QStringLiteral("Fragen"), arial(9, true), 0.33, 0.6},
+             {QStringLiteral("Antworten"), arial(9, true), 0.6, 0.85},
+             {QStringLiteral("Alles angekreuzt"), arial(9, true), 0.85, 1}},
             18, true, true);
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
             const bool completed = m_input.record.isCompleted(chapter);
+            const QString none = QStringLiteral("–");
             add({{QStringLiteral("%1. %2").arg(chapter).arg(QuestionCatalogue::chapterTitle(chapter)),
-                  arial(9), 0, 0.5},
-                 {percentText(m_scores, chapter, m_input.record), arial(9), 0.5, 0.7},
-                 {completed ? QStringLiteral("%1 von %2 Antworten")
+                  arial(9), 0, 0.22},
+                 {percentText(m_scores, chapter, m_input.record), arial(9), 0.22, 0.33},
+                 {completed ? QStringLiteral("%1 von %2 Fragen ganz richtig")
+                                  .arg(ChapterScores::questionsAllRight(chapter, m_input.record))
+                                  .arg(QuestionCatalogue::questionCount(chapter))
+                            : none,
+                  arial(9), 0.33, 0.6},
+                 {completed ? QStringLiteral("%1 von %2 Antworten richtig")
                                   .arg(m_scores.ChapterScore(chapter))
                                   .arg(QuestionCatalogue::optionCount(chapter))
-                            : QStringLiteral("–"),
-                  arial(9), 0.7, 1}});
+                            : none,
+                  arial(9), 0.6, 0.85},
+                 {QStringLiteral("%1 %").arg(ChapterScores::tickEverythingPercent(chapter)), arial(9), 0.85, 1}});
         }
+        add({{QStringLiteral(
+                  "Ganz richtig ist eine Frage, deren vier Antworten alle richtig beantwortet sind. "
+                  "„Alles angekreuzt“ nennt das Ergebnis, das erreicht, wer in einem Kapitel jede "
+                  "Antwort ankreuzt: Erst ein Ergebnis darüber zeigt mehr Wissen als ein Kreuz überall."),
+              arial(9)}},
+            6);
         Row chart;
         chart.chart = true;
         chart.gapAbove = 12;
         m_rows.append(chart);
         add({{QStringLiteral(
                   "Auf den folgenden Seiten steht je Kapitel jede Frage, bei der mindestens eine Antwort "
-                  "falsch beantwortet ist, mit diesen Antworten, Ihrer Wahl und der Erklärung. Richtig "
-                  "beantwortet ist eine Antwort, die ein Kreuz hat, wo sie zutrifft, und keines, wo sie "
-                  "nicht zutrifft."),
+                  "falsch beantwortet ist, mit allen vier Antworten: ob Sie sie angekreuzt haben, ob sie "
+                  "damit richtig oder falsch beantwortet ist, und bei jeder falsch beantworteten die "
+                  "Erklärung. Richtig beantwortet ist eine Antwort, die ein Kreuz hat, wo sie zutrifft, "
+                  "und keines, wo sie nicht zutrifft."),
               arial(9)}},
             12);
     }
@@ -148,38 +195,46 @@ private:
     void chapterSection(int chapter)
     {
         add({{QuestionCatalogue::reportHeading(chapter), arial(12, true)}}, 18, true);
+        m_rows.last().opensChapter = true;
+        const qsizetype first = m_rows.size() - 1;
         if (!m_input.record.isCompleted(chapter)) {
             add({{QStringLiteral("Nicht bearbeitet."), arial(9)}});
-            return;
-        }
-        if (m_scores.ChapterScore(chapter) == QuestionCatalogue::optionCount(chapter)) {
+        } else if (m_scores.ChapterScore(chapter) == QuestionCatalogue::optionCount(chapter)) {
             add({{QStringLiteral("Alle Antworten richtig beantwortet."), arial(9)}});
+        } else {
+            m_rows.append(tableHeader());
+            for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question)
+                questionRows(chapter, question);
+        }
+        for (qsizetype index = first; index < m_rows.size(); ++index)
+            m_rows[index].chapter = chapter;
+    }
+
+    // A question with an option answered wrong, whole: its caption, then each option with
+    // the participant's choice and the verdict in words, a wrong one in bold and with its
+    // explanation below. Its rows keep together, so the question stays on one page.
+    void questionRows(int chapter, int question)
+    {
+        bool anyWrong = false;
+        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter)
+            anyWrong = anyWrong || !QuestionCatalogue::isAnsweredRight(
+                                       chapter, QuestionCatalogue::optionNumber(question, letter), m_input.record);
+        if (!anyWrong)
             return;
+        add({{CollapseSpaces(QuestionCatalogue::reviewCaption(chapter, question)), arial(9, true)}}, 8, true);
+        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
+            const int option = QuestionCatalogue::optionNumber(question, letter);
+            const bool right = QuestionCatalogue::isAnsweredRight(chapter, option, m_input.record);
+            add({{QStringLiteral("%1) %2").arg(QuestionCatalogue::optionLetter(option))
+                      .arg(QuestionCatalogue::optionCaption(chapter, option)),
+                  arial(9), 0.03, 0.35},
+                 {answerChoice(chapter, option, m_input.record), arial(9), 0.35, 0.52},
+                 {answerVerdict(chapter, option, m_input.record), arial(9, !right), 0.52, 1}},
+                0, true);
+            if (!right)
+                add({{QuestionCatalogue::optionExplanation(chapter, option), arial(9), 0.52, 1}}, 0, true);
         }
-        add({{QStringLiteral("Antwort"), arial(9, true), 0.03, 0.36},
-             {QStringLiteral("Ihre Wahl"), arial(9, true), 0.36, 0.56},
-             {QStringLiteral("Erklärung"), arial(9, true), 0.56, 1}},
-            4, true, true);
-        for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question) {
-            QList<int> wrong;
-            for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter) {
-                const int option = QuestionCatalogue::optionNumber(question, letter);
-                if (!QuestionCatalogue::isAnsweredRight(chapter, option, m_input.record))
-                    wrong.append(option);
-            }
-            if (wrong.isEmpty())
-                continue;
-            add({{CollapseSpaces(QuestionCatalogue::reviewCaption(chapter, question)), arial(9, true)}}, 8,
-                true);
-            for (const int option : wrong) {
-                const bool ticked =
-                    m_input.record.isTicked(std::size_t(QuestionCatalogue::optionSlot(chapter, option)));
-                add({{QuestionCatalogue::optionCaption(chapter, option), arial(9), 0.03, 0.36},
-                     {ticked ? QStringLiteral("angekreuzt") : QStringLiteral("nicht angekreuzt"), arial(9),
-                      0.36, 0.56},
-                     {QuestionCatalogue::optionExplanation(chapter, option), arial(9), 0.56, 1}});
-            }
-        }
+        m_rows.last().keepWithNext = false;
     }
 
     const LearningReportInput &m_input;
@@ -202,11 +257,10 @@ public:
 
     bool isActive() const { return m_painter.isActive(); }
 
-    bool draw(QList<Row> &rows, const QPicture &chart)
+    bool draw(const QList<Row> &rows, const ContinuationRows &continuation, const QPicture &chart)
     {
-        layOut(rows);
         int page = -1;
-        for (const Row &row : rows) {
+        for (const Row &row : layOut(rows, continuation)) {
             if (row.page != page) {
                 page = row.page;
                 startPage(page);
@@ -229,39 +283,56 @@ private:
     qreal top() { return 2 * lineHeight(); }
     qreal bottom() { return m_area.height() - 2 * lineHeight(); }
 
-    void layOut(QList<Row> &rows)
+    Row measured(Row row)
     {
-        for (Row &row : rows) {
-            if (row.chart) {
-                row.height = m_area.width() * 0.8 * ChartSize.height() / ChartSize.width();
-                continue;
-            }
-            qreal height = 0;
-            for (const Cell &cell : row.cells)
-                height = std::max(height, textHeight(cell));
-            row.height = height + 2 * RowPadding;
+        if (row.chart) {
+            row.height = m_area.width() * 0.8 * ChartSize.height() / ChartSize.width();
+            return row;
         }
+        qreal height = 0;
+        for (const Cell &cell : row.cells)
+            height = std::max(height, textHeight(cell));
+        row.height = height + 2 * RowPadding;
+        return row;
+    }
+
+    // The rows with their pages and places. A row goes to the next page together with the
+    // rows it keeps with; where a chapter goes on there, its continuation rows come first.
+    QList<Row> layOut(const QList<Row> &rows, const ContinuationRows &continuation)
+    {
+        QList<Row> measuredRows;
+        for (const Row &row : rows)
+            measuredRows.append(measured(row));
+        QList<Row> placed;
         int page = 0;
         qreal y = top();
-        for (qsizetype index = 0; index < rows.size(); ++index) {
-            Row &row = rows[index];
+        const auto place = [&](Row row) {
+            row.page = page;
+            row.y = y;
+            y += row.height;
+            placed.append(row);
+        };
+        for (qsizetype index = 0; index < measuredRows.size(); ++index) {
+            const Row &row = measuredRows[index];
             // What must stand on one page: the row and, while rows keep with the next, those.
             qreal together = row.gapAbove + row.height;
-            for (qsizetype next = index; next + 1 < rows.size() && rows[next].keepWithNext; ++next)
-                together += rows[next + 1].gapAbove + rows[next + 1].height;
+            for (qsizetype next = index; next + 1 < measuredRows.size() && measuredRows[next].keepWithNext; ++next)
+                together += measuredRows[next + 1].gapAbove + measuredRows[next + 1].height;
             // A row goes to the next page unless it is the page's first: one taller than a
             // page is cut rather than never placed.
             if (y + together > bottom() && y > top()) {
                 ++page;
                 y = top();
-            } else if (y > top()) {
-                y += row.gapAbove;
+                if (row.chapter != 0 && !row.opensChapter)
+                    for (const Row &heading : continuation(row.chapter))
+                        place(measured(heading));
             }
-            row.page = page;
-            row.y = y;
-            y += row.height;
+            if (y > top())
+                y += row.gapAbove;
+            place(row);
         }
-        m_pageCount = rows.isEmpty() ? 1 : rows.constLast().page + 1;
+        m_pageCount = placed.isEmpty() ? 1 : placed.constLast().page + 1;
+        return placed;
     }
 
     void startPage(int page)
@@ -313,12 +384,12 @@ private:
 bool writeLearningReport(const QString &path, const LearningReportInput &input)
 {
     ReportBuilder builder(input);
-    QList<Row> rows = builder.rows();
+    const QList<Row> rows = builder.rows();
     const QPicture chart = chartPicture(builder.scores(), input.record);
 
     return PdfPages::save(path, QStringLiteral("Quorvel Lernbericht"), [&](QPdfWriter &writer) {
         ReportPainter report(writer, input.answerFileName);
-        return report.isActive() && report.draw(rows, chart);
+        return report.isActive() && report.draw(rows, continuationRows, chart);
     });
 }
 
@@ -329,14 +400,7 @@ LearningReportInput learningReportInput(const QString &answerFileName, const TAn
 
 QString learningReportRefusal(const QString &reportPath, const QString &answerFileName)
 {
-    const QFileInfo report(reportPath);
-    const QFileInfo answers(answerFileName);
-    const bool sameFile = report.exists() ? report.canonicalFilePath() == answers.canonicalFilePath()
-                                          : report.absoluteFilePath() == answers.absoluteFilePath();
-    if (isAnswerFileName(reportPath) || sameFile)
-        return QStringLiteral("%1 ist eine Antwortdatei und wird nicht überschrieben.")
-            .arg(QDir::toNativeSeparators(reportPath));
-    return {};
+    return answerFileRefusal(reportPath, {answerFileName});
 }
 
 QString unwritableReportText(const QString &path)

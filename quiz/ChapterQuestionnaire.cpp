@@ -3,6 +3,7 @@
 #include "ChapterLayout.h"
 #include "FocusScrollArea.h"
 #include "Fonts.h"
+#include "KeyPreview.h"
 #include "OneTimeWork.h"
 #include "Pictures.h"
 #include "QuestionBlock.h"
@@ -43,6 +44,7 @@ ChapterQuestionnaire::ChapterQuestionnaire(int chapter, QuizState &state, QWidge
     if (layout.fixedSize)
         setFixedSize(layout.clientSize);
     WindowGeometry::setClientSizeCentred(this, layout.clientSize);
+    KeyPreview::install(this, [this](QWidget *target, const QKeyEvent *key) { return FormKeyPress(target, key); });
     OneTimeWork::atFirstShow(this, [this] { FormActivate(); });
 }
 
@@ -117,16 +119,12 @@ void ChapterQuestionnaire::FormActivate()
     m_boxes.front()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void ChapterQuestionnaire::keyPressEvent(QKeyEvent *event)
-{
-    if (!FormKeyPress(event))
-        QDialog::keyPressEvent(event);
-}
-
-bool ChapterQuestionnaire::FormKeyPress(const QKeyEvent *event)
+// Sees every key before the control it is aimed at, so no platform theme or style decides
+// what Enter does on a tick box.
+bool ChapterQuestionnaire::FormKeyPress(QWidget *target, const QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QCheckBox *>(focusWidget())) {
+    if (enter && qobject_cast<QCheckBox *>(target)) {
         // Enter walks through the boxes like Tab instead of pressing a button.
         focusNextChild();
         return true;

@@ -34,15 +34,12 @@ Q_SIGNALS:
 public Q_SLOTS:
     void done(int result) override;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void build(QWidget *content, const ChapterLayout &layout);
     void addQuestion(QWidget *content, int question, int captionX, int captionRight, int top);
 
     void FormActivate();
-    bool FormKeyPress(const QKeyEvent *event);
+    bool FormKeyPress(QWidget *target, const QKeyEvent *event);
     void BitBtn1Click();
     void BitBtn2Click();
     void FormClose();

@@ -21,3 +21,26 @@ void ChapterScores::scoreCompletedChapters(const TAnswerRecord &record)
             ScoreChapter(chapter, record);
     }
 }
+
+int ChapterScores::questionsAllRight(int chapter, const TAnswerRecord &record)
+{
+    int count = 0;
+    for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question) {
+        bool allRight = true;
+        for (int letter = 0; letter < QuestionCatalogue::OptionsPerQuestion; ++letter)
+            allRight = allRight && QuestionCatalogue::isAnsweredRight(
+                                       chapter, QuestionCatalogue::optionNumber(question, letter), record);
+        count += int(allRight);
+    }
+    return count;
+}
+
+unsigned ChapterScores::tickEverythingPercent(int chapter)
+{
+    TAnswerRecord everything;
+    for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option)
+        everything.setTicked(std::size_t(QuestionCatalogue::optionSlot(chapter, option)), true);
+    ChapterScores scores;
+    scores.ScoreChapter(chapter, everything);
+    return scores.ChapterPercent(chapter);
+}

@@ -22,6 +22,13 @@ public:
     // Scores every completed chapter, in chapter order.
     void scoreCompletedChapters(const TAnswerRecord &record);
 
+    // How many of the chapter's questions have all four options answered right.
+    static int questionsAllRight(int chapter, const TAnswerRecord &record);
+
+    // The percent that ticking every box of the chapter reaches: what a result has to beat
+    // to show more than a tick everywhere.
+    static unsigned tickEverythingPercent(int chapter);
+
     // Calls visit(slot, answeredRight) for each of the chapter's options in ascending slot
     // order, judged by QuestionCatalogue::isSlotAnsweredRight.
     template <typename Visit>

@@ -15,7 +15,7 @@ QString field(const QString &text)
 
 QString asText(const QString &text)
 {
-    static const QString formulaStarts = QStringLiteral("=+-@");
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     return !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
 }
 

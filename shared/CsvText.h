@@ -11,9 +11,10 @@
 namespace CsvText {
 
 QString field(const QString &text);
-// A name that a spreadsheet would run as a formula (it begins with '=', '+', '-' or '@')
-// gets a leading apostrophe, so it is shown as text. The apostrophe stays visible, which
-// tells the reader the cell was changed, and unlike a leading tab no import trims it away.
+// A name that a spreadsheet would run as a formula (it begins with '=', '+', '-', '@', or a
+// tab or carriage return that an import may trim off before one) gets a leading apostrophe,
+// so it is shown as text. The apostrophe stays visible, which tells the reader the cell was
+// changed, and unlike a leading tab no import trims it away.
 QString asText(const QString &text);
 QByteArray line(const QStringList &fields);           // one line with its CR LF, UTF-8
 QByteArray document(const QList<QStringList> &lines); // the byte-order mark, then the lines

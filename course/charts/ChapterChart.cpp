@@ -6,11 +6,45 @@
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int LabelPixels = 10;        // the chapters' labels where the plot is wide enough
+constexpr int SmallestLabelPixels = 8; // and where it is not
+constexpr qsizetype CountsPerLine = 2;
+
+// A long chapter name on two lines, broken at the space or hyphen that makes the longer line
+// shortest, so that the name fits under its boxes at small window sizes too.
+QString twoLines(const QString &label)
+{
+    constexpr qsizetype Short = 10; // "Abschluss", "Steuerung" stay whole
+    if (label.size() <= Short)
+        return label;
+    qsizetype best = -1;
+    qsizetype bestLength = label.size();
+    for (qsizetype at = 1; at + 1 < label.size(); ++at) {
+        if (label.at(at) != u' ' && label.at(at) != u'-')
+            continue;
+        const qsizetype first = label.at(at) == u'-' ? at + 1 : at; // the hyphen stays on the first line
+        const qsizetype longer = std::max(first, label.size() - at - 1);
+        if (longer < bestLength) {
+            best = at;
+            bestLength = longer;
+        }
+    }
+    if (best < 0)
+        return label;
+    return label.at(best) == u'-' ? label.left(best + 1) + QStringLiteral("<br>") + label.mid(best + 1)
+                                  : label.left(best) + QStringLiteral("<br>") + label.mid(best + 1);
+}
+
+} // namespace
 
 ChapterChart::ChapterChart(QWidget *parent)
     : QChartView(new QChart, parent), m_categories(new QBarCategoryAxis), m_values(new QValueAxis)
@@ -24,7 +58,7 @@ ChapterChart::ChapterChart(QWidget *parent)
     chart->legend()->setFont(Fonts::arial(11));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    m_categories->setLabelsFont(Fonts::arial(10));
+    m_categories->setLabelsFont(Fonts::arial(LabelPixels));
     m_categories->setTruncateLabels(false); // "Über- und Einblick" must read in full
     chart->addAxis(m_categories, Qt::AlignBottom);
 
@@ -34,7 +68,27 @@ ChapterChart::ChapterChart(QWidget *parent)
     m_values->setLabelsFont(Fonts::arial(11));
     chart->addAxis(m_values, Qt::AlignLeft);
 
+    // The plot's width decides the labels' size; their height does not change the width.
+    connect(chart, &QChart::plotAreaChanged, this, &ChapterChart::fitLabels);
     setSpread(ChapterSpread());
+}
+
+void ChapterChart::fitLabels()
+{
+    // A label wider than its chapter's share of the plot would not be drawn at all.
+    const qreal room = chart()->plotArea().width() / QuestionCatalogue::ChapterCount - 2;
+    int pixels = LabelPixels;
+    for (; pixels > SmallestLabelPixels; --pixels) {
+        const QFontMetricsF metrics(Fonts::arial(pixels));
+        qreal widest = 0;
+        for (const QString &label : m_categories->categories())
+            for (const QString &line : label.split(QStringLiteral("<br>")))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= room)
+            break;
+    }
+    if (m_categories->labelsFont().pixelSize() != pixels)
+        m_categories->setLabelsFont(Fonts::arial(pixels));
 }
 
 QColor ChapterChart::boxColour(int index, int count)
@@ -57,26 +111,26 @@ void ChapterChart::setSpread(const ChapterSpread &spread)
     draw({drawn(QString(), spread)}, false, 0);
 }
 
-void ChapterChart::setGroups(const QMap<QString, ChapterSpread> &groups)
+void ChapterChart::setGroups(const NamedSpreads &groups)
 {
-    // The largest groups: the most participants over the six chapters, then by name.
-    std::vector<std::pair<int, QMap<QString, ChapterSpread>::const_iterator>> bySize;
-    bySize.reserve(std::size_t(groups.size()));
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+    // The largest groups (the most participants over the six chapters), kept in their order.
+    std::vector<std::pair<int, std::size_t>> bySize;
+    bySize.reserve(groups.size());
+    for (std::size_t group = 0; group < groups.size(); ++group) {
         int size = 0;
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
-            size += it.value().count(chapter);
-        bySize.emplace_back(size, it);
+            size += groups[group].second.count(chapter);
+        bySize.emplace_back(size, group);
     }
     const auto shown = std::min(bySize.size(), std::size_t(MostGroups));
     std::partial_sort(bySize.begin(), bySize.begin() + std::ptrdiff_t(shown), bySize.end(),
-                      [](const auto &a, const auto &b) { return a.first > b.first; });
+                      [](const auto &a, const auto &b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     bySize.resize(shown);
-    std::sort(bySize.begin(), bySize.end(), [](const auto &a, const auto &b) { return a.second.key() < b.second.key(); });
+    std::sort(bySize.begin(), bySize.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     std::vector<Drawn> boxes;
     boxes.reserve(shown);
-    for (const auto &[size, it] : bySize)
-        boxes.push_back(drawn(it.key(), it.value()));
+    for (const auto &[size, group] : bySize)
+        boxes.push_back(drawn(groups[group].first, groups[group].second));
     draw(boxes, true, int(groups.size()));
 }
 
@@ -100,11 +154,16 @@ void ChapterChart::draw(const std::vector<Drawn> &boxes, bool named, int groupCo
         QStringList counts;
         for (const Drawn &box : boxes)
             counts.append(QString::number(box.chapters[std::size_t(chapter - 1)].count));
+        // Two counts a line at most, so that many groups keep the label narrow.
+        QStringList lines;
+        for (qsizetype first = 0; first < counts.size(); first += CountsPerLine)
+            lines.append(counts.mid(first, CountsPerLine).join(QStringLiteral(" / ")));
         labels.append(QStringLiteral("%1<br>n = %2")
-                          .arg(QuestionCatalogue::chartLabel(chapter),
-                               counts.isEmpty() ? QStringLiteral("0") : counts.join(QStringLiteral(" / "))));
+                          .arg(twoLines(QuestionCatalogue::chartLabel(chapter)),
+                               lines.isEmpty() ? QStringLiteral("0") : lines.join(QStringLiteral("<br>"))));
     }
     m_categories->setCategories(labels);
+    fitLabels();
 
     int index = 0;
     for (const Drawn &drawnBox : boxes) {

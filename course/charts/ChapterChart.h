@@ -3,7 +3,6 @@
 #include "ChapterSpread.h"
 
 #include <QChartView>
-#include <QMap>
 #include <QString>
 
 #include <array>
@@ -25,7 +24,7 @@ public:
     explicit ChapterChart(QWidget *parent = nullptr);
 
     void setSpread(const ChapterSpread &spread); // the class as one
-    void setGroups(const QMap<QString, ChapterSpread> &groups); // side by side, by name
+    void setGroups(const NamedSpreads &groups); // side by side, in their order
 
     // The most groups drawn side by side; boxes narrower than this would say little.
     static constexpr int MostGroups = 12;
@@ -46,6 +45,7 @@ private:
     };
     void draw(const std::vector<Drawn> &boxes, bool named, int groupCount);
     static Drawn drawn(const QString &name, const ChapterSpread &spread);
+    void fitLabels(); // as large as the plot's width lets every label be drawn whole
 
     QBarCategoryAxis *m_categories;
     QValueAxis *m_values;

@@ -38,6 +38,7 @@ TotalHistogram::TotalHistogram(QWidget *parent)
     auto *percents = new QBarCategoryAxis;
     percents->setCategories(ranges);
     percents->setLabelsFont(Fonts::arial(10));
+    percents->setTruncateLabels(false); // a range cut to "10–…" says nothing
     percents->setTitleFont(Fonts::arial(11));
     chart->addAxis(percents, Qt::AlignBottom);
     series->attachAxis(percents);

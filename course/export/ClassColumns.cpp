@@ -3,6 +3,7 @@
 #include "ItemRanking.h"
 #include "ChapterFigures.h"
 #include "ClassResults.h"
+#include "FigureColumn.h"
 #include "Glossary.h"
 #include "QuestionCatalogue.h"
 #include "TextRules.h"
@@ -42,15 +43,7 @@ ExportColumn<QuestionStatistics>
 questionFigure(const QString &title, int width, const std::function<std::optional<double>(const QuestionStatistics &)> &value, int decimals,
                const QString &unit)
 {
-    return {title,
-            width,
-            ColumnKind::Figure,
-            [=](const QuestionStatistics &row) { return germanDecimal(value(row), decimals); },
-            [=](const QuestionStatistics &row) { return figureText(value(row), decimals, unit); },
-            [=](const QuestionStatistics &row) {
-                const std::optional<double> figure = value(row);
-                return figure ? QVariant(*figure) : QVariant();
-            }};
+    return figureColumn<QuestionStatistics>(title, width, value, decimals, unit);
 }
 
 // The glossary's words as the tool tip of every column it explains that has none of its own.
@@ -240,24 +233,32 @@ const ExportColumns<ChapterFigures> &chapters()
 {
     static const ExportColumns<ChapterFigures> columns = [] {
         ExportColumns<ChapterFigures> made{plainColumn<ChapterFigures>(
-            QStringLiteral("Kapitel"), 3, ColumnKind::Text, [](const ChapterFigures &row) {
+            QStringLiteral("Kapitel"), 5, ColumnKind::Text, [](const ChapterFigures &row) {
                 return row.chapter == AllChapters ? QStringLiteral("Gesamt") : QString::number(row.chapter);
             })};
+        // On screen and paper a chapter is named by its title too; the CSV keeps the number.
+        made.back().shown = [](const ChapterFigures &row) {
+            return row.chapter == AllChapters
+                       ? QStringLiteral("Gesamt")
+                       : QStringLiteral("%1 %2").arg(row.chapter).arg(QuestionCatalogue::chapterTitle(row.chapter));
+        };
         made.push_back(plainColumn<ChapterFigures>(QStringLiteral("Teilnehmer"), 3, ColumnKind::Figure,
                                                    [](const ChapterFigures &row) { return QString::number(row.participants); }));
-        const auto figure = [](const QString &title, std::optional<double> ChapterFigures::*value, int decimals) {
+        const auto figure = [](const QString &title, std::optional<double> ChapterFigures::*value, int decimals,
+                               const QString &unit = {}) {
             ExportColumn<ChapterFigures> column{title,
                                                 3,
                                                 ColumnKind::Figure,
                                                 [=](const ChapterFigures &row) { return germanDecimal(row.*value, decimals); },
-                                                [=](const ChapterFigures &row) { return figureText(row.*value, decimals, {}); },
+                                                [=](const ChapterFigures &row) { return figureText(row.*value, decimals, unit); },
                                                 [=](const ChapterFigures &row) {
                                                     return row.*value ? QVariant(*(row.*value)) : QVariant();
                                                 }};
             return column;
         };
-        made.push_back(figure(QStringLiteral("Mittelwert"), &ChapterFigures::mean, 1));
-        made.push_back(figure(QStringLiteral("Median"), &ChapterFigures::median, 1));
+        // Mean and median are percentages; the spread and the error are points of them.
+        made.push_back(figure(QStringLiteral("Mittelwert"), &ChapterFigures::mean, 1, QStringLiteral(" %")));
+        made.push_back(figure(QStringLiteral("Median"), &ChapterFigures::median, 1, QStringLiteral(" %")));
         made.push_back(figure(QStringLiteral("Standardabweichung"), &ChapterFigures::standardDeviation, 1));
         made.back().width = 5; // its title is the longest
         made.push_back(figure(QStringLiteral("Alpha"), &ChapterFigures::alpha, 2));
@@ -270,9 +271,8 @@ const ExportColumns<ChapterFigures> &chapters()
 std::vector<ChapterFigures> chapterRows(const ClassResults &results)
 {
     std::vector<ChapterFigures> rows;
-    for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
+    for (const int chapter : chapterRowOrder())
         rows.push_back(chapterFigures(results, chapter));
-    rows.push_back(chapterFigures(results, AllChapters));
     return rows;
 }
 

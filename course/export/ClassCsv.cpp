@@ -4,8 +4,10 @@
 #include "ClassColumns.h"
 #include "ClassCoverage.h"
 #include "ClassResults.h"
+#include "CsvFields.h"
 #include "CsvText.h"
 #include "FileNameOrder.h"
+#include "GroupColumns.h"
 #include "QuestionCatalogue.h"
 
 #include <array>
@@ -13,18 +15,6 @@
 namespace ClassCsv {
 
 namespace {
-
-template <typename Row>
-QStringList fields(const ExportColumns<Row> &columns, const Row &row)
-{
-    QStringList line;
-    line.reserve(qsizetype(columns.size()));
-    for (const ExportColumn<Row> &column : columns) {
-        const QString text = column.text(row);
-        line.append(column.kind == ColumnKind::Text ? CsvText::asText(text) : text);
-    }
-    return line;
-}
 
 // A filtered export says so in its first line, above the header.
 QList<QStringList> withFilterLine(const ClassResults &results, QList<QStringList> lines)
@@ -77,12 +67,21 @@ QList<QStringList> chapterLines(const ClassResults &results)
     return withFilterLine(results, lines);
 }
 
+QList<QStringList> groupLines(const ClassResults &results)
+{
+    const auto &columns = GroupColumns::columns();
+    QList<QStringList> lines{columnTitles(columns)};
+    for (const GroupColumns::Row &row : GroupColumns::rows(results))
+        lines.append(fields(columns, row));
+    return withFilterLine(results, lines);
+}
+
 bool write(const QString &path, const QList<QStringList> &lines)
 {
     return FileSaving::save(path, CsvText::document(lines));
 }
 
-QString writeFiles(const CsvFiles &files, const ClassResults &results, bool partial,
+QString writeFiles(const CsvFiles &files, const ClassResults &results, const ReadingState &state,
                    const std::function<bool(int done, int total)> &proceed)
 {
     using Lines = QList<QStringList> (*)(const ClassResults &);
@@ -94,8 +93,8 @@ QString writeFiles(const CsvFiles &files, const ClassResults &results, bool part
         if (!proceed(int(file), total))
             return {};
         QList<QStringList> lines = made[file].second(results);
-        if (partial)
-            lines.prepend({coverageText(results, true)});
+        if (!isComplete(state))
+            lines.prepend({coverageText(results, state)});
         documents[file] = CsvText::document(lines);
     }
     if (!proceed(int(made.size()), total))

@@ -6,6 +6,7 @@
 #include <functional>
 
 class ClassResults;
+struct ReadingState;
 
 // The CSV exports of a class, as lines of fields (header first; above it, where a filter
 // selects the files, one line that names the filter).
@@ -25,8 +26,11 @@ QList<QStringList> keyLines();
 // The columns of ClassColumns::chapters(): chapters 1 to 6, then Gesamt.
 QList<QStringList> chapterLines(const ClassResults &results);
 
-// The window's three files: the table, the item analysis and the chapter figures; after a
-// cancelled reading (`partial`) each begins with a line that says what it covers. All three
+// The columns of GroupColumns::columns(): per group chapters 1 to 6, then Gesamt.
+QList<QStringList> groupLines(const ClassResults &results);
+
+// The window's three files: the table, the item analysis and the chapter figures; where the
+// rows are not complete or current (`state`) each begins with a line that says what it covers. All three
 // are made before the first is written, and `proceed` (told the steps done of the steps to
 // do) may stop the export until then, so a stopped export writes nothing.
 // Returns the file that could not be written, or an empty string (also when stopped).
@@ -35,7 +39,7 @@ struct CsvFiles {
     QString items;
     QString chapters;
 };
-QString writeFiles(const CsvFiles &files, const ClassResults &results, bool partial,
+QString writeFiles(const CsvFiles &files, const ClassResults &results, const ReadingState &state,
                    const std::function<bool(int done, int total)> &proceed);
 
 // Saves the file as answer files are saved (FileSaving::save): a failed export leaves the

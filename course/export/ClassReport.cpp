@@ -1,67 +1,47 @@
 #include "ClassReport.h"
 
 #include "ChapterChart.h"
+#include "ChartPicture.h"
 #include "ClassColumns.h"
 #include "ClassCoverage.h"
+#include "ComparisonReport.h"
 #include "FileNameOrder.h"
 #include "Glossary.h"
 #include "ItemRanking.h"
+#include "GroupColumns.h"
 #include "PdfPages.h"
+#include "ReportColumns.h"
+#include "ReportTable.h"
+#include "TotalHistogram.h"
 
 #include <QDir>
-#include <QGraphicsScene>
+#include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextOption>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr int CellGap = 8;                 // between a cell's text and the next column
 constexpr int RowPadding = 4;              // above and below a row's text
-constexpr QSizeF ChartSize{1000.0, 650.0}; // the chart's own coordinates
 
-// A table that runs over as many pages as its rows need, its header repeated on each.
-struct TableSection {
-    QString heading;
-    QStringList header;
-    QList<QStringList> rows;
-    QList<int> widths;       // relative column widths
-    QList<bool> leftAligned; // names to the left, figures to the right
-};
-
-template <typename Row>
-TableSection sectionOf(const QString &heading, const ExportColumns<Row> &columns)
+// The class folder by its name, as a trainer calls the class; its path where it has none.
+QString folderName(const QString &folder)
 {
-    TableSection section;
-    section.heading = heading;
-    section.header = columnTitles(columns);
-    for (const ExportColumn<Row> &column : columns) {
-        section.widths.append(column.width);
-        section.leftAligned.append(column.kind == ColumnKind::Text);
-    }
-    return section;
-}
-
-// A row as the window shows it, "–" in the cells that hold nothing.
-template <typename Row>
-void addRow(TableSection &section, const ExportColumns<Row> &columns, const Row &row)
-{
-    QStringList cells;
-    cells.reserve(qsizetype(columns.size()));
-    for (const ExportColumn<Row> &column : columns) {
-        const QString shown = column.shown(row);
-        cells.append(shown.isEmpty() ? QStringLiteral("–") : shown);
-    }
-    section.rows.append(cells);
+    const QString name = QFileInfo(QDir::cleanPath(QDir(folder).absolutePath())).fileName();
+    return name.isEmpty() ? QDir::toNativeSeparators(folder) : name;
 }
 
 TableSection participantSection(const ClassResults &results, const QString &folder)
 {
     const auto &columns = ClassColumns::participants();
-    TableSection section =
-        sectionOf(QStringLiteral("Teilnehmer in %1").arg(QDir::toNativeSeparators(folder)), columns);
+    TableSection section = sectionOf(QStringLiteral("Teilnehmer in %1").arg(folderName(folder)), columns);
+    section.wholeCellWords = false;
     for (const ParticipantResult *result : participantsByFile(results))
         addRow(section, columns, *result);
     return section;
@@ -69,7 +49,7 @@ TableSection participantSection(const ClassResults &results, const QString &fold
 
 TableSection itemSection(const ClassResults &results)
 {
-    const auto &columns = ClassColumns::questions();
+    const auto &columns = ReportColumns::questions();
     TableSection section = sectionOf(QStringLiteral("Fragenanalyse (schwerste Fragen zuerst)"), columns);
     for (const QuestionStatistics &question : questionsHardestFirst(results))
         addRow(section, columns, question);
@@ -88,7 +68,7 @@ TableSection chapterSection(const ClassResults &results)
 // The questions with a hint, as the item table shows them.
 TableSection flaggedSection(const ClassResults &results)
 {
-    const auto &columns = ClassColumns::questions();
+    const auto &columns = ReportColumns::questions();
     TableSection section = sectionOf(QStringLiteral("Fragen mit Hinweis"), columns);
     for (const QuestionStatistics &question : questionsHardestFirst(results))
         if (!question.hint().isEmpty())
@@ -96,7 +76,16 @@ TableSection flaggedSection(const ClassResults &results)
     return section;
 }
 
-TableSection glossarySection()
+TableSection groupSection(const ClassResults &results)
+{
+    const auto &columns = GroupColumns::columns();
+    TableSection section = sectionOf(QStringLiteral("Kennzahlen je Gruppe"), columns);
+    for (const GroupColumns::Row &row : GroupColumns::rows(results))
+        addRow(section, columns, row);
+    return section;
+}
+
+TableSection glossarySection(bool comparing)
 {
     TableSection section;
     section.heading = QStringLiteral("Was die Kennzahlen bedeuten");
@@ -105,6 +94,9 @@ TableSection glossarySection()
     section.leftAligned = {true, true};
     for (const Glossary::Entry &entry : Glossary::entries())
         section.rows.append({entry.term, entry.meaning});
+    if (comparing)
+        for (const Glossary::Entry &entry : Glossary::comparisonEntries())
+            section.rows.append({entry.term, entry.meaning});
     return section;
 }
 
@@ -112,6 +104,7 @@ TableSection unusableSection(const ClassResults &results)
 {
     const auto &columns = ClassColumns::unusable();
     TableSection section = sectionOf(QStringLiteral("Nicht auswertbare Dateien"), columns);
+    section.wholeCellWords = false;
     QStringList files = results.unusable().keys();
     std::sort(files.begin(), files.end(), fileNameLess);
     for (const QString &file : files)
@@ -179,27 +172,30 @@ public:
         return true;
     }
 
-    // The first page: the heading, the chapter figures, the box plot below them, and as
-    // many of the flagged questions as the page holds.
-    void summary(const QString &heading, const TableSection &chapters, const QPicture &picture,
-                 const TableSection &flagged)
+    // The first page: the heading, the chapter figures, the box plot and the histogram of the
+    // totals below them, and as many of the flagged questions as the page holds.
+    void summary(const QString &heading, const TableSection &chapters, const QPicture &chart,
+                 const QPicture &histogram, const TableSection &flagged)
     {
         qreal y = startPage(heading);
         y = drawWholeTable(y, chapters);
-        const qreal chartHeight = std::min(m_area.width() * ChartSize.height() / ChartSize.width(),
-                                           (bodyBottom() - y) * 0.55);
-        const qreal fit = chartHeight / ChartSize.height();
-        m_painter.save();
-        m_painter.translate(0, y);
-        m_painter.scale(fit * picture.logicalDpiX() / m_writer.logicalDpiX(),
-                        fit * picture.logicalDpiX() / m_writer.logicalDpiX());
-        m_painter.drawPicture(0, 0, picture);
-        m_painter.restore();
-        y += chartHeight + lineHeight(m_smallFont);
+        const qreal room = bodyBottom() - y;
+        y += drawPicture(y, chart, ReportChartSize, room * 0.4);
+        y += drawPicture(y, histogram, ReportHistogramSize, room * 0.25);
         y += drawText(y, flagged.rows.isEmpty() ? QStringLiteral("Keine Frage mit Hinweis.") : flagged.heading,
                       m_headerFont);
         if (!flagged.rows.isEmpty())
             drawWholeTable(y, flagged);
+    }
+
+    // The comparison's page: its chapter table, the chart below it and its notes.
+    void comparison(const ComparisonPages &pages, const QPicture &picture)
+    {
+        qreal y = startPage(pages.heading);
+        y = drawWholeTable(y, pages.chapters);
+        y += drawPicture(y, picture, ReportChartSize, (bodyBottom() - y) * 0.8);
+        for (const QString &note : pages.notes)
+            y += drawText(y, note, m_noteFont);
     }
 
 private:
@@ -208,6 +204,20 @@ private:
         ++m_workDone;
         return !m_progress || (m_workDone % 64 != 0 && m_workDone != m_totalWork) ||
                m_progress(m_workDone, m_totalWork);
+    }
+
+    // A picture drawn at `size` in its own coordinates, as wide as the page unless that makes
+    // it higher than `most`; returns the height taken, a line's gap below it included.
+    qreal drawPicture(qreal y, const QPicture &picture, QSizeF size, qreal most)
+    {
+        const qreal height = std::min(m_area.width() * size.height() / size.width(), most);
+        const qreal fit = height / size.height() * picture.logicalDpiX() / m_writer.logicalDpiX();
+        m_painter.save();
+        m_painter.translate(0, y);
+        m_painter.scale(fit, fit);
+        m_painter.drawPicture(0, 0, picture);
+        m_painter.restore();
+        return height + lineHeight(m_smallFont);
     }
 
     qreal lineHeight(const QFont &font) { return QFontMetricsF(font, &m_writer).height(); }
@@ -231,15 +241,25 @@ private:
         return m_painter.boundingRect(QRectF(0, 0, width, 1e6), text, m_wrap).height();
     }
 
-    QList<qreal> columnWidths(const TableSection &section) const
+    // No word of a header (nor of a cell, where they count) breaks: each column is at least
+    // as wide as its widest word, up to a third of the page. Worked out once per table.
+    QList<qreal> columnWidths(const TableSection &section)
     {
-        int units = 0;
-        for (int width : section.widths)
-            units += width;
-        QList<qreal> widths;
-        for (int width : section.widths)
-            widths.append(qreal(m_area.width()) * width / units);
-        return widths;
+        if (const auto known = m_widths.constFind(&section); known != m_widths.cend())
+            return *known;
+        QList<qreal> least(section.widths.size(), 0);
+        const auto widen = [&](const QStringList &cells, const QFont &font) {
+            const QFontMetricsF metrics(font, &m_writer);
+            for (qsizetype column = 0; column < cells.size(); ++column)
+                for (const QString &word : cells.at(column).split(QRegularExpression(QStringLiteral("\\s+"))))
+                    least[column] = std::max(least.at(column), std::min(metrics.horizontalAdvance(word) + CellGap + 1,
+                                                                        m_area.width() / 3.0));
+        };
+        widen(section.header, m_headerFont);
+        if (section.wholeCellWords)
+            for (const QStringList &row : section.rows)
+                widen(row, m_cellFont);
+        return *m_widths.insert(&section, fitWidths(section.widths, least, m_area.width()));
     }
 
     qreal rowHeight(const TableSection &section, const QStringList &cells, const QFont &font)
@@ -351,6 +371,7 @@ private:
     QTextOption m_wrap;
     std::vector<std::vector<PageRows>> m_pages;
     std::vector<std::vector<qreal>> m_rowHeights;
+    QHash<const TableSection *, QList<qreal>> m_widths;
     int m_pageCount = 0;
     int m_page = 0;
     int m_workDone = 0;
@@ -363,14 +384,14 @@ QPicture chapterChartPicture(const ChapterSpread &spread)
 {
     ChapterChart view;
     view.setSpread(spread);
-    // Drawn from the view's scene at a fixed size, without showing the view.
-    view.chart()->resize(ChartSize);
-    view.scene()->setSceneRect(QRectF(QPointF(0, 0), ChartSize));
-    QPicture picture;
-    QPainter painter(&picture);
-    view.scene()->render(&painter, QRectF(QPointF(0, 0), ChartSize), QRectF(QPointF(0, 0), ChartSize));
-    painter.end();
-    return picture;
+    return reportChartPicture(view);
+}
+
+QPicture totalHistogramPicture(const ChapterSpread &spread)
+{
+    TotalHistogram view;
+    view.setSpread(spread);
+    return reportChartPicture(view, ReportHistogramSize);
 }
 
 bool writeClassReport(const QString &path, const ClassReportInput &input, const ReportProgress &progress)
@@ -380,21 +401,32 @@ bool writeClassReport(const QString &path, const ClassReportInput &input, const 
     const TableSection unusable = unusableSection(input.results);
     const TableSection chapters = chapterSection(input.results);
     const TableSection flagged = flaggedSection(input.results);
-    const TableSection glossary = glossarySection();
+    const TableSection glossary = glossarySection(input.comparison != nullptr);
+    const TableSection groups = groupSection(input.results);
     std::vector<const TableSection *> tables{&participants, &items, &glossary};
+    if (hasSubfolderGroups(input.results.groups()))
+        tables.insert(tables.begin(), &groups);
+    // The comparison's page follows the summary, its question lists that page.
+    std::optional<ComparisonPages> comparison;
+    if (input.comparison) {
+        comparison = comparisonPages(input.results, *input.comparison);
+        tables.insert(tables.begin(), {&comparison->risen, &comparison->fallen});
+    }
     if (!unusable.rows.isEmpty())
         tables.push_back(&unusable);
 
     return PdfPages::save(path, QStringLiteral("Quorvel Kursauswertung"), [&](QPdfWriter &writer) {
         // Every page names the filter, where one selects the files.
-        QString note = coverageText(input.results, input.partial);
+        QString note = coverageText(input.results, input.state);
         if (!input.results.filter().isEmpty())
             note += QStringLiteral(" – ") + input.results.filter().description();
         ReportPainter report(writer, note, progress);
-        if (!report.isActive() || !report.layOut(tables, 1))
+        if (!report.isActive() || !report.layOut(tables, comparison ? 2 : 1))
             return false;
-        report.summary(QStringLiteral("Zusammenfassung: %1").arg(QDir::toNativeSeparators(input.folder)), chapters,
-                       input.chart, flagged);
+        report.summary(QStringLiteral("Zusammenfassung: %1").arg(folderName(input.folder)), chapters, input.chart,
+                       input.histogram, flagged);
+        if (comparison)
+            report.comparison(*comparison, input.comparison->chart);
         for (std::size_t index = 0; index < tables.size(); ++index)
             if (!report.table(index, *tables[index]))
                 return false;

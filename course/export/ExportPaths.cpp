@@ -1,20 +1,11 @@
 #include "ExportPaths.h"
 
-#include "ClassReading.h"
-#include "TextRules.h"
+#include "ExportTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-// The same file under two spellings ("a.csv", "./a.csv", a link to it) is one path.
-QString identity(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 bool isWritable(const QString &path)
 {
@@ -31,12 +22,14 @@ QString exportPathRefusal(const QStringList &paths)
 {
     QStringList seen;
     for (const QString &path : paths) {
-        const QString shown = QDir::toNativeSeparators(path);
-        if (isAnswerFileName(path))
-            return QStringLiteral("%1 ist eine Antwortdatei und wird nicht überschrieben.").arg(shown);
-        if (seen.contains(identity(path)))
-            return QStringLiteral("%1 ist für zwei Ausgaben angegeben; jede braucht ihre eigene Datei.").arg(shown);
-        seen.append(identity(path));
+        if (const QString refusal = answerFileRefusal(path); !refusal.isEmpty())
+            return refusal;
+        // The same file under two spellings ("a.csv", "./a.csv", a link to it) is one path.
+        const QString target = writeTarget(path);
+        if (seen.contains(target))
+            return QStringLiteral("%1 ist für zwei Ausgaben angegeben; jede braucht ihre eigene Datei.")
+                .arg(QDir::toNativeSeparators(path));
+        seen.append(target);
         if (!isWritable(path))
             return unwritableText(path);
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+class ChapterSpread;
 class ClassResults;
+class ItemAnalysis;
 
 // What a chapter's percentages and question scores say about the class and the test:
 // over the participants who confirmed the chapter, or for AllChapters over those who
@@ -19,3 +22,8 @@ struct ChapterFigures {
 };
 
 ChapterFigures chapterFigures(const ClassResults &results, int chapter);
+// The same over any participants: those the item analysis and the spread were given.
+ChapterFigures chapterFigures(const ItemAnalysis &items, const ChapterSpread &spread, int chapter);
+
+// The rows of every table of chapter figures: chapters 1 to 6, then AllChapters (Gesamt).
+std::vector<int> chapterRowOrder();

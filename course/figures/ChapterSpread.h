@@ -2,8 +2,12 @@
 
 #include "AnswerRecord.h"
 
+#include <QString>
+
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct ParticipantResult;
 
@@ -46,3 +50,6 @@ private:
     std::array<std::array<int, 101>, Rows> m_counts{};
     std::array<int, Rows> m_totals{};
 };
+
+// Spreads side by side, each with its name, in the order they are shown.
+using NamedSpreads = std::vector<std::pair<QString, ChapterSpread>>;

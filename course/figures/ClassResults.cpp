@@ -44,8 +44,6 @@ void ClassResults::removeFigures(const ParticipantResult &result)
 void ClassResults::addToGroup(const ParticipantResult &result, int sign)
 {
     const QString group = groupOf(result.file);
-    if (group.isEmpty())
-        return;
     int &taken = m_groupTaken[group];
     taken += sign;
     if (taken == 0) {
@@ -69,11 +67,41 @@ void ClassResults::setFilter(const ParticipantFilter &filter)
         addFigures(result);
 }
 
+NamedSpreads ClassResults::groupSpreads() const
+{
+    NamedSpreads spreads;
+    for (const QString &name : groups()) {
+        const auto found = m_groupSpreads.constFind(name);
+        spreads.emplace_back(name, found == m_groupSpreads.cend() ? ChapterSpread() : *found);
+    }
+    return spreads;
+}
+
 QStringList ClassResults::groups() const
 {
-    QStringList groups = m_groupFiles.keys();
-    std::sort(groups.begin(), groups.end());
+    QStringList groups;
+    groups.reserve(m_groupFiles.size());
+    for (auto it = m_groupFiles.keyBegin(); it != m_groupFiles.keyEnd(); ++it)
+        groups.append(*it);
+    std::sort(groups.begin(), groups.end(), inGroupOrder);
     return groups;
+}
+
+void ClassResults::visitGroups(const QStringList &groups,
+                               const std::function<void(qsizetype, const ParticipantResult &)> &visit) const
+{
+    QHash<QString, qsizetype> indexOf;
+    for (qsizetype index = 0; index < groups.size(); ++index)
+        indexOf.insert(groups.at(index), index);
+    for (const ParticipantResult &result : m_results)
+        if (const auto found = indexOf.constFind(groupOf(result.file)); found != indexOf.cend() && isIncluded(result))
+            visit(*found, result);
+}
+
+qsizetype ClassResults::includedCount() const
+{
+    return qsizetype(std::count_if(m_results.begin(), m_results.end(),
+                                   [this](const ParticipantResult &result) { return isIncluded(result); }));
 }
 
 std::vector<QuestionStatistics> ClassResults::questions() const
@@ -84,8 +112,7 @@ std::vector<QuestionStatistics> ClassResults::questions() const
 void ClassResults::append(ParticipantResult result)
 {
     addFigures(result);
-    if (const QString group = groupOf(result.file); !group.isEmpty())
-        ++m_groupFiles[group];
+    ++m_groupFiles[groupOf(result.file)];
     m_keyOf.insert(result.file, m_nextKey);
     m_keys.push_back(m_nextKey++);
     m_results.push_back(std::move(result));
@@ -105,7 +132,7 @@ void ClassResults::removeRange(qsizetype first, qsizetype count)
     for (auto it = begin; it != begin + count; ++it) {
         removeFigures(*it);
         m_keyOf.remove(it->file);
-        if (const QString group = groupOf(it->file); !group.isEmpty() && --m_groupFiles[group] == 0)
+        if (const QString group = groupOf(it->file); --m_groupFiles[group] == 0)
             m_groupFiles.remove(group);
     }
     m_results.erase(begin, begin + count);

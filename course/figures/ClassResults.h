@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Everything known about a class: the usable files' results, kept in the order they
@@ -24,12 +25,18 @@ public:
     const QMap<QString, QString> &unusable() const { return m_unusable; }
     const ItemAnalysis &items() const { return m_items; }
     const ChapterSpread &spread() const { return m_spread; }
-    // The spread of each group (first-level subfolder) among the participants the filter
-    // takes, by group; files beside the subfolders belong to none. Kept up to date like
-    // the class's own spread.
-    const QMap<QString, ChapterSpread> &groupSpreads() const { return m_groupSpreads; }
-    // Every group of the class, whatever the filter takes, sorted.
+    // The spread of each group among the participants the filter takes, in the order of
+    // groups(), those it takes none of with an empty spread.
+    NamedSpreads groupSpreads() const;
+    // Every group of the class, whatever the filter takes: the first-level subfolders
+    // sorted, then ungroupedName() where files lie in the class folder itself.
     QStringList groups() const;
+    // Calls visit with every participant the filter takes and the index of its group in
+    // these groups (those of groups(), or fewer: participants of others are left out).
+    void visitGroups(const QStringList &groups,
+                     const std::function<void(qsizetype, const ParticipantResult &)> &visit) const;
+    // How many usable files the filter takes.
+    qsizetype includedCount() const;
 
     const ParticipantFilter &filter() const { return m_filter; }
     bool isIncluded(const ParticipantResult &result) const { return m_filter.matches(result.file); }
@@ -79,7 +86,7 @@ private:
     // Per group: its files, whatever the filter takes; and the spread of those it takes,
     // with their number (a group with none taken has no spread).
     QHash<QString, int> m_groupFiles;
-    QMap<QString, ChapterSpread> m_groupSpreads;
+    QHash<QString, ChapterSpread> m_groupSpreads;
     QHash<QString, int> m_groupTaken;
     ParticipantFilter m_filter;
 };

@@ -13,7 +13,9 @@ struct Entry {
 };
 
 const QList<Entry> &entries();
-// The meaning of one term; empty for a term without an entry.
+// The figures of a comparison of two readings (ComparisonGlossary.cpp).
+const QList<Entry> &comparisonEntries();
+// The meaning of one term, of either list; empty for a term without an entry.
 QString meaning(const QString &term);
 
 } // namespace Glossary

@@ -19,8 +19,25 @@ QString ParticipantFilter::description() const
     return parts.join(QStringLiteral(", "));
 }
 
+QString ungroupedName()
+{
+    return QStringLiteral("(ohne Gruppe)");
+}
+
+bool inGroupOrder(const QString &first, const QString &second)
+{
+    const bool firstLast = first == ungroupedName();
+    const bool secondLast = second == ungroupedName();
+    return firstLast != secondLast ? secondLast : first < second;
+}
+
+bool hasSubfolderGroups(const QStringList &groups)
+{
+    return groups.size() > 1 || (groups.size() == 1 && groups.constFirst() != ungroupedName());
+}
+
 QString groupOf(const QString &file)
 {
     const qsizetype slash = file.indexOf(u'/');
-    return slash < 0 ? QString() : file.left(slash);
+    return slash < 0 ? ungroupedName() : file.left(slash);
 }

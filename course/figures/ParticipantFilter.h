@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Which participants of a class the table, the figures and the exports take: those whose
 // file contains the text (case ignored) and, where a group is chosen, lie in that subfolder.
@@ -16,6 +17,16 @@ struct ParticipantFilter {
     friend bool operator==(const ParticipantFilter &, const ParticipantFilter &) = default;
 };
 
-// The subfolder a file lies in directly below the class folder; empty for files in the
-// class folder itself.
+// The group of the files directly in the class folder, which lie in no subfolder.
+QString ungroupedName(); // "(ohne Gruppe)"
+
+// The order groups are listed in: the subfolders by name, then ungroupedName().
+bool inGroupOrder(const QString &first, const QString &second);
+
+// Whether these groups (ClassResults::groups()) hold a subfolder: a class folder without
+// one is one class, not a group beside nothing.
+bool hasSubfolderGroups(const QStringList &groups);
+
+// The subfolder a file lies in directly below the class folder; ungroupedName() for files in
+// the class folder itself.
 QString groupOf(const QString &file);

@@ -7,6 +7,7 @@
 #include "ClassReport.h"
 #include "ClassResults.h"
 #include "CommandLine.h"
+#include "ComparisonCommandLine.h"
 #include "ExportPaths.h"
 #include "UnusableReport.h"
 
@@ -88,6 +89,10 @@ int run(int &argc, char **argv)
     const QCommandLineOption chapters(QStringLiteral("chapters"),
                                       QStringLiteral("Zusätzlich die Kennzahlen je Kapitel als CSV-Datei speichern."),
                                       QStringLiteral("Datei"));
+    const QCommandLineOption groups(
+        QStringLiteral("groups"),
+        QStringLiteral("Zusätzlich die Kennzahlen je Gruppe (Unterordner) und Kapitel als CSV-Datei speichern."),
+        QStringLiteral("Datei"));
     const QCommandLineOption filter(
         QStringLiteral("filter"),
         QStringLiteral("Nur die Dateien auswerten, deren Name (mit Unterordner) diesen Text enthält; "
@@ -97,7 +102,9 @@ int run(int &argc, char **argv)
         QStringLiteral("key"),
         QStringLiteral("Die Lösungen mit ihren Erklärungen als CSV-Datei speichern; allein, ohne Ordner."),
         QStringLiteral("Datei"));
-    parser.addOptions({csv, items, chapters, pdf, filter, key});
+    parser.addOptions({csv, items, chapters, groups, pdf, filter, key});
+    ComparisonCommandLine comparison;
+    comparison.addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("Ordner"),
                                  QStringLiteral("Ordner mit den Antwortdateien der Klasse."));
     parser.process(*app); // ends the program for --help, --version and unknown options
@@ -116,7 +123,11 @@ int run(int &argc, char **argv)
             QStringLiteral("QuorvelKurs: Bitte genau einen Ordner angeben (--help zeigt die Aufrufform)."));
         return 2;
     }
-    if (!parser.isSet(csv)) {
+    if (const QString misuse = comparison.misuse(parser); !misuse.isEmpty()) {
+        printLine(QStringLiteral("QuorvelKurs: ") + misuse);
+        return 2;
+    }
+    if (!parser.isSet(csv) && !comparison.isExporting(parser)) {
         // The table is what every export without a window is for; the others come with it.
         printLine(QStringLiteral(
             "QuorvelKurs: Bitte mit --csv angeben, wohin die Tabelle gespeichert werden soll."));
@@ -138,8 +149,12 @@ int run(int &argc, char **argv)
         {chapters, [](const QString &path, const ClassResults &results) {
              return ClassCsv::write(path, ClassCsv::chapterLines(results));
          }},
-        {pdf, [&folder](const QString &path, const ClassResults &results) {
-             return writeClassReport(path, {results, folder, false, chapterChartPicture(results.spread())});
+        {groups, [](const QString &path, const ClassResults &results) {
+             return ClassCsv::write(path, ClassCsv::groupLines(results));
+         }},
+        {pdf, [&folder, &comparison](const QString &path, const ClassResults &results) {
+             return writeClassReport(path, {results, folder, {}, chapterChartPicture(results.spread()),
+                                            totalHistogramPicture(results.spread()), comparison.reportInput(results)});
          }},
     };
     // Every path is checked before the folder is read, so a refused one leaves no export
@@ -148,6 +163,7 @@ int run(int &argc, char **argv)
     for (const Export &each : exports)
         if (parser.isSet(each.option))
             paths.append(parser.value(each.option));
+    paths += comparison.exportPaths(parser);
     if (const QString refusal = exportPathRefusal(paths); !refusal.isEmpty()) {
         printLine(QStringLiteral("QuorvelKurs: ") + refusal);
         return 1;
@@ -164,8 +180,20 @@ int run(int &argc, char **argv)
         printLine(QStringLiteral("QuorvelKurs: ") + noAnswerFilesText(folder));
         return 1;
     }
+    // A filter that takes no file would give empty exports that look like a class without results.
+    if (!results.filter().isEmpty() && results.includedCount() == 0) {
+        printLine(QStringLiteral("QuorvelKurs: ") + noMatchText(results.filter()));
+        return 1;
+    }
     for (auto it = results.unusable().cbegin(); it != results.unusable().cend(); ++it)
         printLine(unusableLine({it.key(), it.value()}));
+    if (const QString failure = comparison.readEarlier(parser, results, [](const QString &line) {
+            printLine(QStringLiteral("QuorvelKurs: ") + line);
+        });
+        !failure.isEmpty()) {
+        printLine(QStringLiteral("QuorvelKurs: ") + failure);
+        return 1;
+    }
 
     for (const Export &each : exports) {
         if (!parser.isSet(each.option))
@@ -175,6 +203,10 @@ int run(int &argc, char **argv)
             printLine(QStringLiteral("QuorvelKurs: ") + unwritableText(path));
             return 1;
         }
+    }
+    if (const QString path = comparison.write(parser, results); !path.isEmpty()) {
+        printLine(QStringLiteral("QuorvelKurs: ") + unwritableText(path));
+        return 1;
     }
     return 0;
 }

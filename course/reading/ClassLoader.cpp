@@ -24,7 +24,9 @@ ClassLoader::ClassLoader(ClassBatchSink *sink, QObject *parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
     m_recheck.setInterval(RecheckMs);
-    for (QTimer *timer : {&m_settle, &m_recheck})
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(RetryMs);
+    for (QTimer *timer : {&m_settle, &m_recheck, &m_retry})
         connect(timer, &QTimer::timeout, this, [this] {
             if (isRunning())
                 m_changedMeanwhile = true;
@@ -62,11 +64,26 @@ void ClassLoader::setIntervals(int settleMs, int recheckMs)
         m_recheck.start();
 }
 
+void ClassLoader::setWatchLimit(int watches)
+{
+    m_watch->setLimit(watches);
+}
+
+int ClassLoader::polledFolders() const
+{
+    return m_watch->polledCount();
+}
+
 void ClassLoader::open(const QString &folder)
 {
     m_sink->clear();
     m_stamps.clear();
     m_folder = folder;
+    m_lastSeen = {};
+    if (m_unreachableSince.isValid()) {
+        m_unreachableSince = {};
+        Q_EMIT reachabilityChanged();
+    }
     start(Pass::Fresh);
 }
 
@@ -78,9 +95,13 @@ void ClassLoader::reload()
 
 void ClassLoader::cancel()
 {
+    // Parts the pass handed over before it saw the cancel are dropped too: "Abbrechen" stops
+    // the table where it stands, however far the reading threads got meanwhile.
+    ++m_generation;
     m_running.cancel();
     m_settle.stop();
     m_recheck.stop();
+    m_retry.stop();
     m_stopped = true;
 }
 
@@ -101,6 +122,7 @@ void ClassLoader::start(Pass pass)
     m_running.cancel();
     if (pass == Pass::Fresh)
         m_watch->reset();
+    m_watch->beginPass();
     ClassScanRequest request;
     request.folder = m_folder;
     request.recheck = pass == Pass::Recheck;
@@ -115,6 +137,7 @@ void ClassLoader::start(Pass pass)
     m_changedMeanwhile = false;
     m_endAfterRemoval = false;
     m_settle.stop();
+    m_retry.stop();
     if (!m_recheck.isActive())
         m_recheck.start();
     const int generation = ++m_generation;
@@ -162,8 +185,16 @@ void ClassLoader::take(int generation, ClassBatch &&batch)
     if (generation != m_generation)
         return; // from a pass replaced since
     if (batch.folderUnreadable) {
-        Q_EMIT folderUnreadable(m_folder);
+        if (!m_unreachableSince.isValid()) {
+            m_unreachableSince = QDateTime::currentDateTime();
+            Q_EMIT reachabilityChanged();
+        }
         return;
+    }
+    m_lastSeen = QDateTime::currentDateTime();
+    if (m_unreachableSince.isValid()) {
+        m_unreachableSince = {};
+        Q_EMIT reachabilityChanged();
     }
     for (const UnusableFile &file : batch.unusable)
         std::fprintf(stderr, "%s\n", unusableLine(file).toLocal8Bit().constData());
@@ -189,4 +220,6 @@ void ClassLoader::passFinished()
     Q_EMIT finished(cancelled);
     if (m_changedMeanwhile && !m_stopped)
         m_settle.start();
+    else if (m_unreachableSince.isValid() && !m_stopped)
+        m_retry.start();
 }

@@ -4,6 +4,7 @@
 #include "ClassReading.h"
 
 #include <QFutureWatcher>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
@@ -24,6 +25,7 @@ class ClassLoader : public QObject
 public:
     static constexpr int SettleMs = 300;     // changes come in bursts while files are copied
     static constexpr int RecheckMs = 30'000; // the longest a change on a share goes unseen
+    static constexpr int RetryMs = 2000;     // while the folder cannot be reached
 
     explicit ClassLoader(ClassBatchSink *sink, QObject *parent = nullptr);
     ~ClassLoader() override;
@@ -39,9 +41,18 @@ public:
     // A full reading, which the window shows with its progress.
     bool isReading() const { return m_passRunning && m_reading; }
     QString folder() const { return m_folder; }
+    // Since when the folder cannot be listed (unmounted, moved away); invalid while it can.
+    // The rows stay as they were when it was last listed, and it is tried again every
+    // RetryMs until it is back.
+    QDateTime unreachableSince() const { return m_unreachableSince; }
+    // When a pass last listed the folder; invalid before the first.
+    QDateTime lastSeen() const { return m_lastSeen; }
+    // Folders left to the periodic re-check instead of being watched (see FolderWatch).
+    int polledFolders() const;
 
-    // Tests shorten the waits.
+    // Tests shorten the waits, and take fewer watches.
     void setIntervals(int settleMs, int recheckMs);
+    void setWatchLimit(int watches);
 
     // The keeper of the class has taken in every part and out every row of the files found gone.
     void caughtUp();
@@ -53,7 +64,8 @@ Q_SIGNALS:
     void progress(int done, int total);
     // A full reading started or ended.
     void runningChanged(bool running);
-    void folderUnreadable(const QString &folder);
+    // The folder can no longer be listed, or can be again.
+    void reachabilityChanged();
     // A pass ended, complete or cancelled, and the table shows all it found.
     void finished(bool cancelled);
 
@@ -73,6 +85,9 @@ private:
     QFutureWatcher<void> m_running;
     QTimer m_settle;
     QTimer m_recheck;
+    QTimer m_retry;
+    QDateTime m_unreachableSince;
+    QDateTime m_lastSeen;
     int m_generation = 0;
     bool m_passRunning = false;
     bool m_reading = false;

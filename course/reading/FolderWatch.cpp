@@ -3,10 +3,12 @@
 #include "ClassReading.h"
 #include "TextRules.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <mutex>
 
 #if defined(Q_OS_LINUX)
@@ -21,8 +23,10 @@ struct FolderWatch::Watches {
     std::mutex mutex;
     int descriptor = -1;
     int generation = 0;
+    int limit = defaultLimit();
     QHash<int, QByteArray> folders; // by watch
     QSet<QByteArray> watched;
+    QSet<QByteArray> polled; // left to the periodic re-check: over the limit, or refused
 
     ~Watches()
     {
@@ -40,9 +44,17 @@ struct FolderWatch::Watches {
         const std::lock_guard lock(mutex);
         if (descriptor < 0 || ofGeneration != generation || watched.contains(folder))
             return;
+        if (folders.size() >= limit) {
+            polled.insert(folder); // the periodic re-check still finds the changes there
+            return;
+        }
         const int watch = ::inotify_add_watch(descriptor, folder.constData(), events);
-        if (watch < 0)
-            return; // out of watches: the periodic re-check still finds the changes there
+        if (watch < 0) {
+            if (errno == ENOSPC) // the user's watches are used up by other programs
+                polled.insert(folder);
+            return;
+        }
+        polled.remove(folder);
         folders.insert(watch, folder);
         watched.insert(folder);
 #else
@@ -56,6 +68,40 @@ struct FolderWatch::Watches {
         const std::lock_guard lock(mutex);
         watched.remove(folders.take(watch));
     }
+
+    // A folder moved away is no longer the class's, nor is anything below it: should a
+    // folder of its name come back, it is watched afresh.
+    void forgetTree(int watch)
+    {
+        const std::lock_guard lock(mutex);
+        const QByteArray top = folders.value(watch);
+        if (top.isEmpty())
+            return;
+        const QByteArray below = top + '/';
+        for (auto it = folders.begin(); it != folders.end();) {
+            if (it.value() == top || it.value().startsWith(below)) {
+#if defined(Q_OS_LINUX)
+                ::inotify_rm_watch(descriptor, it.key());
+#endif
+                watched.remove(it.value());
+                it = folders.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        polled.removeIf([&](const QByteArray &folder) { return folder == top || folder.startsWith(below); });
+    }
+
+    // A fair share of the user's watches, as desktop file watchers take: the rest stays for
+    // file managers and editors.
+    static int defaultLimit()
+    {
+        QFile limits(QStringLiteral("/proc/sys/fs/inotify/max_user_watches"));
+        bool read = false;
+        const int userLimit = limits.open(QIODevice::ReadOnly) ? limits.readAll().trimmed().toInt(&read) : 0;
+        return read && userLimit > 0 ? std::max(1, userLimit / 4) : FallbackLimit;
+    }
+    static constexpr int FallbackLimit = 2048;
 };
 
 FolderWatch::FolderWatch(QObject *parent) : QObject(parent), m_watches(std::make_shared<Watches>())
@@ -84,6 +130,25 @@ void FolderWatch::reset()
 #endif
     m_watches->folders.clear();
     m_watches->watched.clear();
+    m_watches->polled.clear();
+}
+
+void FolderWatch::setLimit(int watches)
+{
+    const std::lock_guard lock(m_watches->mutex);
+    m_watches->limit = watches;
+}
+
+void FolderWatch::beginPass()
+{
+    const std::lock_guard lock(m_watches->mutex);
+    m_watches->polled.clear();
+}
+
+int FolderWatch::polledCount() const
+{
+    const std::lock_guard lock(m_watches->mutex);
+    return int(m_watches->polled.size());
 }
 
 std::function<void(const QByteArray &folder)> FolderWatch::watcher() const
@@ -113,12 +178,13 @@ void FolderWatch::readNotices()
                 continue;
             }
             // A watch ends with its folder; a folder moved away is no longer the class's.
-            if (notice->mask & (IN_IGNORED | IN_MOVE_SELF)) {
+            if (notice->mask & IN_IGNORED) {
                 m_watches->forget(notice->wd);
-                if (notice->mask & IN_MOVE_SELF) {
-                    ::inotify_rm_watch(m_watches->descriptor, notice->wd);
-                    relevant = true;
-                }
+                continue;
+            }
+            if (notice->mask & IN_MOVE_SELF) {
+                m_watches->forgetTree(notice->wd);
+                relevant = true;
                 continue;
             }
             relevant = relevant || (notice->mask & (IN_ISDIR | IN_DELETE_SELF)) ||

@@ -14,7 +14,7 @@ class QSocketNotifier;
 // listing alone, it also sees a file rewritten in place. Folders are added by the reading
 // pass itself, each just before it is listed, so nothing created during a pass goes unseen.
 // On systems without such notices it never signals, and the loader's periodic re-check
-// alone finds changes.
+// alone finds changes; so it is for folders beyond a fair share of the user's watches.
 class FolderWatch : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,13 @@ public:
 
     // Forgets every watched folder; watchers handed out before add nothing any more.
     void reset();
+    // The most folders watched at once; the rest are left to the periodic re-check. A
+    // quarter of the user's inotify watches unless set.
+    void setLimit(int watches);
+    // Folders not watched: over the limit, or the system had no watch left for them.
+    int polledCount() const;
+    // A pass that lists every folder begins: it counts the folders not watched afresh.
+    void beginPass();
     // A function, safe to call from any thread and after this object is gone, that watches
     // a folder (as the system spells it) until the next reset().
     std::function<void(const QByteArray &folder)> watcher() const;

@@ -15,6 +15,7 @@
 
 ChaptersTab::ChaptersTab(const ClassResults &results, QWidget *parent)
     : QWidget(parent), m_results(results), m_chapters(new ChapterTableModel(this)),
+      m_groups(new ColumnTableModel<GroupColumns::Row>(GroupColumns::columns(), this)),
       m_chapterTable(newTableView("ChapterTable", QStringLiteral("Kennzahlen je Kapitel"))),
       m_sideBySide(new QCheckBox(QStringLiteral("Gr&uppen nebeneinander"))), m_chart(new ChapterChart),
       m_histogram(new TotalHistogram)
@@ -29,7 +30,7 @@ ChaptersTab::ChaptersTab(const ClassResults &results, QWidget *parent)
     boxesLayout->setContentsMargins(0, 0, 0, 0);
     m_sideBySide->setObjectName(QStringLiteral("GroupsSideBySide"));
     m_sideBySide->setAccessibleName(QStringLiteral("Gruppen nebeneinander"));
-    m_sideBySide->setToolTip(QStringLiteral("Für jeden Unterordner eigene Kästen, in der Legende benannt"));
+    m_sideBySide->setToolTip(QStringLiteral("Für jede Gruppe eigene Kennzahlen und Kästen, in der Legende benannt"));
     m_sideBySide->hide();
     connect(m_sideBySide, &QCheckBox::toggled, this, &ChaptersTab::refreshChart);
     boxesLayout->addWidget(m_sideBySide);
@@ -64,13 +65,20 @@ void ChaptersTab::refresh(bool hasGroups)
     }
     refreshChart();
     m_histogram->setSpread(m_results.spread());
-    m_chapters->setResults(m_results);
 }
 
 void ChaptersTab::refreshChart()
 {
-    if (m_sideBySide->isChecked() && m_hasGroups)
+    // Side by side, the table too gives each group's figures, in the legend's order.
+    if (m_sideBySide->isChecked() && m_hasGroups) {
         m_chart->setGroups(m_results.groupSpreads());
-    else
+        m_groups->setRows(GroupColumns::rows(m_results));
+        m_chapterTable->setModel(m_groups);
+        m_chapterTable->setAccessibleName(QStringLiteral("Kennzahlen je Gruppe und Kapitel"));
+    } else {
         m_chart->setSpread(m_results.spread());
+        m_chapters->setResults(m_results);
+        m_chapterTable->setModel(m_chapters);
+        m_chapterTable->setAccessibleName(QStringLiteral("Kennzahlen je Kapitel"));
+    }
 }

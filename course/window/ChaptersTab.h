@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ColumnTableModel.h"
+#include "GroupColumns.h"
+
 #include <QWidget>
 
 class ChapterChart;
@@ -10,7 +13,8 @@ class QTableView;
 class TotalHistogram;
 
 // The "Kapitel" tab: the figures per chapter beside the box plot of the chapters'
-// percentages (or the groups' side by side), the histogram of the totals under it.
+// percentages (or the groups' figures and boxes side by side), the histogram of the totals
+// under it.
 class ChaptersTab : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,7 @@ private:
 
     const ClassResults &m_results;
     ChapterTableModel *m_chapters;
+    ColumnTableModel<GroupColumns::Row> *m_groups; // the figures per group, side by side
     QTableView *m_chapterTable;
     QCheckBox *m_sideBySide;
     ChapterChart *m_chart;

@@ -8,9 +8,11 @@
 #include "ClassReport.h"
 #include "ChaptersTab.h"
 #include "ClassTableModel.h"
+#include "ComparisonTab.h"
 #include "Dialogs.h"
 #include "ExportPaths.h"
 #include "FocusScrollArea.h"
+#include "FolderMessage.h"
 #include "Fonts.h"
 #include "ParticipantProxy.h"
 #include "ParticipantsTab.h"
@@ -80,6 +82,9 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         addButton(top, "ChooseFolder", QStringLiteral("&Ordner wählen …"), QStringLiteral("Ordner wählen"));
     m_reloadButton = addButton(top, "Reload", QStringLiteral("Neu &einlesen"), QStringLiteral("Neu einlesen"));
     m_reloadButton->setToolTip(QStringLiteral("Den Ordner sofort neu einlesen (F5)"));
+    m_compareButton = addButton(top, "CompareWith", QStringLiteral("Vergleichen &mit …"),
+                                QStringLiteral("Vergleichen mit"));
+    m_compareButton->setToolTip(QStringLiteral("Eine frühere Auswertung der Klasse wählen, etwa vom Kursbeginn"));
     m_folderLabel = new QLabel(QStringLiteral("Kein Ordner gewählt"));
     m_folderLabel->setObjectName(QStringLiteral("FolderLabel"));
     m_folderLabel->setAccessibleName(QStringLiteral("Gewählter Ordner"));
@@ -94,6 +99,10 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         addButton(top, "CancelReading", QStringLiteral("&Abbrechen"), QStringLiteral("Lesen abbrechen"));
     layout->addLayout(top);
 
+    // Said once, inside the window, while the folder cannot be reached; the rows stay.
+    m_folderMessage = new FolderMessage;
+    layout->addWidget(m_folderMessage);
+
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("Tabs"));
     m_tabs->setAccessibleName(QStringLiteral("Ansichten"));
@@ -106,6 +115,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     m_tabs->addTab(m_questions, QStringLiteral("F&ragen"));
     m_unusable = new UnusableTab;
     m_tabs->addTab(m_unusable, QStringLiteral("&Nicht auswertbar"));
+    m_comparison = new ComparisonTab(m_model, m_loader);
+    m_tabs->addTab(m_comparison, QStringLiteral("Vergle&ich"));
+    connect(m_compareButton, &QPushButton::clicked, this, [this] {
+        if (m_comparison->chooseEarlierFolder())
+            m_tabs->setCurrentWidget(m_comparison);
+    });
     connect(m_participants, &ParticipantsTab::filterChanged, m_model, &ClassTableModel::setFilter);
     // Double-click or Enter on a row: the participant's own evaluation.
     connect(m_participants, &ParticipantsTab::participantActivated, this, &CourseWindow::openParticipant);
@@ -155,6 +170,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
             updateExports();
         });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::updateExports);
+    // A filter that takes no file says so at once; one that takes files again is counted.
+    connect(m_model, &ClassTableModel::filterChanged, this, [this] {
+        if (!m_reading && !m_loader->folder().isEmpty())
+            m_status->setText(statusText());
+        updateExports();
+    });
 
     connect(m_chooseButton, &QPushButton::clicked, this, &CourseWindow::chooseFolder);
     connect(m_model, &ClassTableModel::caughtUp, m_loader, &ClassLoader::caughtUp);
@@ -189,8 +210,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         // A pass after a cancelled one reads every file not read yet, so it completes the class.
         m_partial = cancelled;
         refreshFigures();
-        const QString nothing = nothingToExportText();
-        m_status->setText(nothing.isEmpty() ? coverageText(m_model->results(), m_partial) : nothing);
+        m_status->setText(statusText());
         updateExports();
     });
     connect(&m_report, &QFutureWatcher<QString>::progressValueChanged, this, [this](int done) {
@@ -198,9 +218,12 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         m_progress->setValue(done);
     });
     connect(&m_report, &QFutureWatcher<QString>::finished, this, &CourseWindow::reportFinished);
-    connect(m_loader, &ClassLoader::folderUnreadable, this, [this](const QString &unreadable) {
-        Dialogs::error(this, QStringLiteral("Der Ordner %1 lässt sich nicht lesen.")
-                                 .arg(QDir::toNativeSeparators(unreadable)));
+    connect(m_loader, &ClassLoader::reachabilityChanged, this, [this] {
+        const ReadingState state = readingState();
+        m_folderMessage->say(state.unreachableSince.isValid() ? unreachableText(m_loader->folder(), state)
+                                                              : QString());
+        m_status->setText(statusText());
+        updateExports();
     });
     showBusy();
     updateExports();
@@ -247,11 +270,19 @@ bool CourseWindow::refused(const QStringList &exportPaths)
     return !refusal.isEmpty();
 }
 
-QString CourseWindow::savedText(const QString &paths, bool partial) const
+ReadingState CourseWindow::readingState() const
 {
-    return (partial ? QStringLiteral("Gespeichert, unvollständig (Lesen abgebrochen): %1")
-                      : QStringLiteral("Gespeichert: %1"))
-        .arg(paths);
+    return {m_partial, m_loader->unreachableSince(), m_loader->lastSeen()};
+}
+
+QString CourseWindow::statusText() const
+{
+    QString text = nothingToExportText();
+    if (text.isEmpty())
+        text = coverageText(m_model->results(), readingState());
+    if (const int polled = m_loader->polledFolders(); polled > 0)
+        text += u' ' + polledFoldersText(polled, ClassLoader::RecheckMs / 1000);
+    return text;
 }
 
 void CourseWindow::saveCsv()
@@ -282,15 +313,16 @@ void CourseWindow::saveCsv()
     m_exportSaved = QStringLiteral("%1, %2 und %3")
                         .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
                              QDir::toNativeSeparators(chapters));
+    m_exportState = readingState();
     m_exportBusy = QStringLiteral("Die CSV-Dateien werden noch gespeichert.");
     m_exportCancelled = QStringLiteral("Speichern der CSV-Dateien abgebrochen");
-    startExport(QtConcurrent::run([&model = *m_model, files, partial = m_partial](QPromise<QString> &promise) {
+    startExport(QtConcurrent::run([&model = *m_model, files, state = m_exportState](QPromise<QString> &promise) {
                     ClassResults input;
                     {
                         const QReadLocker lock(&model.sharing());
                         input = model.results();
                     }
-                    promise.addResult(ClassCsv::writeFiles(files, input, partial, [&promise](int done, int total) {
+                    promise.addResult(ClassCsv::writeFiles(files, input, state, [&promise](int done, int total) {
                         promise.setProgressRange(0, total);
                         promise.setProgressValue(done);
                         return !promise.isCanceled();
@@ -308,9 +340,12 @@ void CourseWindow::savePdf()
     m_model->catchUpNow();
     // The report is drawn beside the window's thread from a copy of the class, so the window
     // answers and keeps following the folder meanwhile.
-    auto input = std::make_shared<const ClassReportInput>(ClassReportInput{
-        m_model->results(), m_loader->folder(), m_partial, chapterChartPicture(m_model->results().spread())});
+    const ChapterSpread &spread = m_model->results().spread();
+    auto input = std::make_shared<const ClassReportInput>(
+        ClassReportInput{m_model->results(), m_loader->folder(), readingState(), chapterChartPicture(spread),
+                         totalHistogramPicture(spread), m_comparison->reportInput()});
     m_exportSaved = QDir::toNativeSeparators(path);
+    m_exportState = input->state;
     m_exportBusy = QStringLiteral("Der Bericht wird noch erstellt.");
     m_exportCancelled = QStringLiteral("Speichern des Berichts abgebrochen");
     startExport(QtConcurrent::run([input, path](QPromise<QString> &promise) {
@@ -347,7 +382,7 @@ void CourseWindow::reportFinished()
         Dialogs::error(this, unwritableText(unwritten));
         return;
     }
-    m_status->setText(savedText(m_exportSaved, m_partial));
+    m_status->setText(savedText(m_exportSaved, m_exportState));
 }
 
 void CourseWindow::saveKey()
@@ -360,7 +395,7 @@ void CourseWindow::saveKey()
         Dialogs::error(this, unwritableText(path));
         return;
     }
-    m_status->setText(savedText(QDir::toNativeSeparators(path), false)); // the key is whole, read or not
+    m_status->setText(savedText(QDir::toNativeSeparators(path), {})); // the key is whole, read or not
 }
 
 void CourseWindow::refreshFigures()
@@ -397,8 +432,12 @@ void CourseWindow::openParticipant(const QModelIndex &proxyIndex)
         return;
     const ParticipantResult &result =
         m_model->results().results()[std::size_t(m_tableProxy->mapToSource(proxyIndex).row())];
-    const QString path = QDir(m_loader->folder()).absoluteFilePath(result.file);
-    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {path}))
+    const QString copy = m_copies.copyOf(m_loader->folder(), result.file);
+    if (copy.isEmpty()) {
+        Dialogs::error(this, QStringLiteral("Die Antwortdatei %1 lässt sich nicht lesen.").arg(result.file));
+        return;
+    }
+    if (!ProgramStart::startDetached(QStringLiteral("QuorvelAuswertung"), {copy}))
         Dialogs::error(this, QStringLiteral("Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
 }
 
@@ -411,10 +450,16 @@ void CourseWindow::showBusy()
 
 QString CourseWindow::nothingToExportText() const
 {
-    if (m_model->rowCount() > 0 || !m_model->results().unusable().isEmpty())
-        return {};
-    // A reading cancelled before its first file says nothing about the folder.
-    return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
+    const ClassResults &results = m_model->results();
+    if (m_model->rowCount() == 0 && results.unusable().isEmpty()) {
+        if (m_loader->unreachableSince().isValid())
+            return unreachableText(m_loader->folder(), readingState());
+        // A reading cancelled before its first file says nothing about the folder.
+        return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
+    }
+    if (m_tableProxy->rowCount() == 0 && !results.filter().isEmpty())
+        return noMatchText(results.filter());
+    return {};
 }
 
 void CourseWindow::updateExports()

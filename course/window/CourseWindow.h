@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ClassCoverage.h"
+#include "ParticipantCopies.h"
+
 #include <QFutureWatcher>
 #include <QWidget>
 
 class ChaptersTab;
 class ClassLoader;
 class ClassTableModel;
+class FolderMessage;
+class ComparisonTab;
 class ParticipantProxy;
 class ParticipantsTab;
 class QuestionFigures;
@@ -56,16 +61,20 @@ private:
     void showReading(const QString &what);
     QString proposedExportName(const QString &fileName) const;
     bool refused(const QStringList &exportPaths); // and says why
-    QString savedText(const QString &paths, bool partial) const;
+    ReadingState readingState() const; // of the rows as they stand
+    QString statusText() const;        // what the rows cover, once a pass has ended
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;
     ParticipantProxy *m_tableProxy;
     QTimer *m_figuresTimer;
     QuestionFigures *m_questionFigures;
+    ParticipantCopies m_copies; // what the evaluation opens in place of the participants' files
     QFutureWatcher<QString> m_report;
-    // What the running export says: its files once saved, why the exports wait, its cancelling.
+    // What the running export says: its files once saved, the rows it was made from, why the
+    // exports wait, its cancelling.
     QString m_exportSaved;
+    ReadingState m_exportState;
     QString m_exportBusy;
     QString m_exportCancelled;
     bool m_partial = false; // the last pass was cancelled: the class holds only what was read
@@ -76,7 +85,9 @@ private:
 
     QPushButton *m_chooseButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
+    QPushButton *m_compareButton = nullptr;
     QLabel *m_folderLabel = nullptr;
+    FolderMessage *m_folderMessage = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -84,6 +95,7 @@ private:
     ChaptersTab *m_chapters = nullptr;
     QuestionsTab *m_questions = nullptr;
     UnusableTab *m_unusable = nullptr;
+    ComparisonTab *m_comparison = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_csvButton = nullptr;
     QPushButton *m_pdfButton = nullptr;

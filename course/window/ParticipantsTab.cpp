@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MeasuredRows = 50; // more than a screen shows
@@ -73,10 +75,13 @@ void ParticipantsTab::setGroups(const QStringList &groups)
     if (groups == shown)
         return;
     const QSignalBlocker blocker(m_group);
-    // Files arrive in the order of their paths, so new groups mostly come after the shown
-    // ones: only those are added (filling a list of a thousand anew takes longer than a frame).
-    if (groups.size() > shown.size() && groups.first(shown.size()) == shown) {
-        m_group->addItems(groups.sliced(shown.size()));
+    // Both lists stand in the same order, and groups mostly only come as a class comes in:
+    // then the new ones are put in their places (filling a list of a thousand anew takes
+    // longer than a frame).
+    if (std::includes(groups.cbegin(), groups.cend(), shown.cbegin(), shown.cend(), inGroupOrder)) {
+        for (qsizetype index = 0; index < groups.size(); ++index)
+            if (index + 1 >= m_group->count() || m_group->itemText(int(index + 1)) != groups.at(index))
+                m_group->insertItem(int(index + 1), groups.at(index));
     } else {
         const QString current = m_group->currentIndex() > 0 ? m_group->currentText() : QString();
         m_group->clear();
@@ -84,11 +89,14 @@ void ParticipantsTab::setGroups(const QStringList &groups)
         m_group->addItems(groups);
         m_group->setCurrentIndex(qMax(0, m_group->findText(current)));
     }
-    m_groupLabel->setVisible(!groups.isEmpty());
-    m_group->setVisible(!groups.isEmpty());
+    m_groupLabel->setVisible(hasGroups());
+    m_group->setVisible(hasGroups());
 }
 
 bool ParticipantsTab::hasGroups() const
 {
-    return m_group->count() > 1;
+    QStringList groups;
+    for (int index = 1; index < m_group->count(); ++index)
+        groups.append(m_group->itemText(index));
+    return hasSubfolderGroups(groups);
 }

@@ -22,7 +22,8 @@ public:
     explicit ParticipantsTab(QAbstractItemModel *rows, QWidget *parent = nullptr);
 
     ParticipantFilter filter() const;
-    // The class's groups (first-level subfolders) to choose from; without any the choice hides.
+    // The class's groups (ClassResults::groups()) to choose from; without a subfolder among
+    // them the choice hides.
     void setGroups(const QStringList &groups);
     bool hasGroups() const;
 

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -30,6 +31,11 @@ QuestionsTab::QuestionsTab(QWidget *parent)
     m_itemTable->setModel(m_itemProxy);
     m_itemTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_itemTable->horizontalHeader()->setStretchLastSection(true);
+    // The hint column is as wide as its longest hint, whether or not a question has it yet.
+    m_itemTable->horizontalHeader()->setSectionResizeMode(ClassColumns::Hint, QHeaderView::Fixed);
+    m_itemTable->horizontalHeader()->resizeSection(
+        ClassColumns::Hint, m_itemTable->fontMetrics().horizontalAdvance(QStringLiteral("negative Trennschärfe")) +
+                                2 * m_itemTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
     m_itemTable->sortByColumn(ClassColumns::Facility, Qt::AscendingOrder); // hardest first
     splitter->addWidget(m_itemTable);
 

@@ -1,5 +1,6 @@
 #include "ChapterReview.h"
 #include "Dialogs.h"
+#include "EnterTicksStyle.h"
 #include "EvaluationState.h"
 #include "ExplanationPanel.h"
 #include "GuiTestSetup.h"
@@ -8,6 +9,7 @@
 #include "ReportLines.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
+#include "Verdicts.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -18,9 +20,11 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTest>
+#include <QToolTip>
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,6 +41,18 @@ QColor captionColour(QWidget *window, int option)
 std::size_t slot(int chapter, int option)
 {
     return std::size_t(QuestionCatalogue::optionSlot(chapter, option));
+}
+
+// What the strip and the tool tip say of an option.
+QString explained(int chapter, int option, const TAnswerRecord &record)
+{
+    return answerVerdict(chapter, option, record) + u' ' + QuestionCatalogue::optionExplanation(chapter, option);
+}
+
+// A tool tip's text without its line breaks.
+QString toolTipText(const QWidget *widget)
+{
+    return QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText().replace(u'\n', u' ');
 }
 
 // Some red on the rendered caption: a pixel far more red than green and blue.
@@ -135,8 +151,9 @@ private Q_SLOTS:
         }
     }
 
-    // The strip below the questions explains the box under the mouse, else the one with the
-    // focus, else says where to look; a screen reader hears the same text from the box.
+    // The strip below the questions explains the box the last input went to, else says where
+    // to look; the tool tip says the same, and a screen reader hears the verdict and the
+    // explanation from the box.
     void explanations_data()
     {
         QTest::addColumn<int>("chapter");
@@ -168,7 +185,7 @@ private Q_SLOTS:
         for (int option = 1; option <= QuestionCatalogue::optionCount(chapter); ++option) {
             const QString explanation = QuestionCatalogue::optionExplanation(chapter, option);
             QCheckBox *checkBox = box(window.get(), option);
-            QCOMPARE(QTextDocumentFragment::fromHtml(checkBox->toolTip()).toPlainText(), explanation);
+            QCOMPARE(toolTipText(checkBox), explained(chapter, option, m_state->record));
             const QString verdict = option == 1 ? QStringLiteral("falsch") : QStringLiteral("richtig");
             QCOMPARE(QAccessible::queryAccessibleInterface(checkBox)->text(QAccessible::Description),
                      verdict + QStringLiteral(" beantwortet. ") + explanation);
@@ -190,11 +207,69 @@ private Q_SLOTS:
             QTest::mouseMove(panel, QPoint(2, 2));
             QTRY_VERIFY(!box(window.get(), hovered)->underMouse());
         }
-        QCOMPARE(panel->text(), shown == 0 ? ExplanationPanel::hint()
-                                           : QuestionCatalogue::optionExplanation(chapter, shown));
+        QCOMPARE(panel->text(), shown == 0 ? ExplanationPanel::hint() : explained(chapter, shown, m_state->record));
         // The strip is tall enough for what it says, and in view below the questions.
         QVERIFY(panel->heightForWidth(panel->width()) <= panel->height());
         QVERIFY(window->rect().contains(panel->geometry()));
+    }
+
+    // The last input decides: the pointer resting on one box does not hold the strip while
+    // Tab moves the focus, and the focus does not hold it once the pointer moves.
+    void lastInputDecides()
+    {
+        RecordFixtures::tickAnswerKey(m_state->record, 1);
+        RecordFixtures::answerWrong(m_state->record, 1, 6);
+        const auto window = open(1);
+        auto *panel = window->findChild<QLabel *>(QStringLiteral("Explanation"));
+        const auto shows = [&](int option) { return panel->text() == explained(1, option, m_state->record); };
+        const auto pointTo = [&](int option) {
+            QTest::mouseMove(box(window.get(), option), QPoint(4, 4));
+            QTRY_VERIFY(box(window.get(), option)->underMouse());
+        };
+
+        pointTo(6);
+        QVERIFY(shows(6));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(shows(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(shows(3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(shows(2));
+        pointTo(7);
+        QVERIFY(shows(7));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // a key that moves nothing
+        QVERIFY(shows(2));
+        pointTo(8);
+        QVERIFY(shows(8));
+        QTest::mouseMove(panel, QPoint(2, 2)); // off the boxes: the focused one again
+        QTRY_VERIFY(!box(window.get(), 8)->underMouse());
+        QVERIFY(shows(2));
+    }
+
+    // A tool tip is wide enough to read, about 60 characters a line, instead of a narrow
+    // column over the neighbouring options; a short text keeps a short tool tip.
+    void toolTipsReadably()
+    {
+        const auto window = open(2);
+        QCheckBox *checkBox = box(window.get(), 1);
+        QToolTip::showText(checkBox->mapToGlobal(QPoint(4, 4)), checkBox->toolTip(), checkBox);
+        const auto shownTip = []() -> QWidget * {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->inherits("QTipLabel") && widget->isVisible())
+                    return widget;
+            return nullptr;
+        };
+        QTRY_VERIFY(shownTip());
+        const QWidget *tip = shownTip();
+        const int average = QFontMetrics(tip->font()).averageCharWidth();
+        QVERIFY2(tip->width() >= 45 * average && tip->width() <= 75 * average,
+                 qPrintable(QStringLiteral("%1 px for %2 px a character").arg(tip->width()).arg(average)));
+        QToolTip::hideText();
+
+        const QString shortTip = ExplanationPanel::toolTipFor(QStringLiteral("Richtig beantwortet."));
+        QCOMPARE(QTextDocumentFragment::fromHtml(shortTip).toPlainText(), QStringLiteral("Richtig beantwortet."));
+        const QString longTip = ExplanationPanel::toolTipFor(QString(130, u'x') + QStringLiteral(" a b"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(longTip).toPlainText(), QString(130, u'x') + QStringLiteral("\na b"));
     }
 
     // Any non-zero slot reads as ticked, in the boxes and in the report.
@@ -259,7 +334,9 @@ private Q_SLOTS:
         QVERIFY(!showsRed(box(window.get(), 8)));
     }
 
-    void tickingByHandChangesNothing()
+    // The review shows the saved answers: a click or Space on a box moves the focus there
+    // and changes nothing, neither the tick nor the colour nor the report.
+    void boxesNeverChange()
     {
         RecordFixtures::tickAnswerKey(m_state->record, 1);
         RecordFixtures::answerWrong(m_state->record, 1, 2);
@@ -268,11 +345,19 @@ private Q_SLOTS:
         const QByteArray report = TestFiles::readBytes(reportPath());
         QCOMPARE(report, TestBytes::ofReportLines(chapterReportLines(1, before)));
 
-        QTest::mouseClick(box(window.get(), 1), Qt::LeftButton); // right, now unticked
-        QTest::mouseClick(box(window.get(), 2), Qt::LeftButton); // wrong, now as the key says
-        QVERIFY(!box(window.get(), 1)->isChecked());
+        for (const int option : {1, 2}) {
+            QCheckBox *checkBox = box(window.get(), option);
+            const bool ticked = checkBox->isChecked();
+            QTest::mouseClick(checkBox, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), checkBox);
+            QTest::keyClick(checkBox, Qt::Key_Space);
+            QTest::mouseDClick(checkBox, Qt::LeftButton);
+            QCOMPARE(checkBox->isChecked(), ticked);
+        }
         QCOMPARE(captionColour(window.get(), 1), QColor(Qt::black));
         QCOMPARE(captionColour(window.get(), 2), QColor(Qt::red));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box(window.get(), 3));
         closeWithButton(window.get());
         QVERIFY(m_state->record == before);
         QCOMPARE(TestFiles::readBytes(reportPath()), report);
@@ -282,22 +367,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("focusedOption");
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("enterTicks"); // under a style whose boxes tick on Enter
         QTest::addColumn<bool>("closes");
-        QTest::addRow("Enter on the first box") << 1 << int(Qt::Key_Return) << true;
-        QTest::addRow("Enter on a later box") << 37 << int(Qt::Key_Enter) << true;
-        QTest::addRow("Escape") << 1 << int(Qt::Key_Escape) << false;
+        QTest::addRow("Enter on the first box") << 1 << int(Qt::Key_Return) << false << true;
+        QTest::addRow("Enter on a later box") << 37 << int(Qt::Key_Enter) << false << true;
+        QTest::addRow("Enter on a box that would tick") << 5 << int(Qt::Key_Return) << true << true;
+        QTest::addRow("Escape") << 1 << int(Qt::Key_Escape) << false << false;
     }
 
     void keys()
     {
         QFETCH(int, focusedOption);
         QFETCH(int, key);
+        QFETCH(bool, enterTicks);
         QFETCH(bool, closes);
+        std::optional<EnterTicksStyleInUse> style;
+        if (enterTicks)
+            style.emplace();
         const auto window = open(2);
+        const bool ticked = box(window.get(), focusedOption)->isChecked();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(window.get(), 1)));
         box(window.get(), focusedOption)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(window->isVisible(), !closes);
+        QCOMPARE(box(window.get(), focusedOption)->isChecked(), ticked);
     }
 
     // The device is full: the heading already fails, so nothing is coloured, but every tick

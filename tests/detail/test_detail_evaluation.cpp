@@ -90,6 +90,7 @@ class TestDetailEvaluation : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     QWidget m_mainWindow;
     bool m_unexpectedWindow = false;
+    bool m_lookedForWindow = true; // closeSoonIfShown has looked
 
     QString reportPath() const { return m_dir->filePath(QStringLiteral("Quorvel-Detail.txt")); }
 
@@ -119,11 +120,13 @@ class TestDetailEvaluation : public QObject
     template <typename Window>
     void closeSoonIfShown()
     {
+        m_lookedForWindow = false;
         QTimer::singleShot(300, this, [this] {
             if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
                 m_unexpectedWindow = true;
                 window->close();
             }
+            m_lookedForWindow = true;
         });
     }
 
@@ -260,7 +263,7 @@ private Q_SLOTS:
             }
             closeSoonIfShown<ChapterReview>();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QTest::qWait(400);
+            QTRY_VERIFY(m_lookedForWindow);
             QVERIFY(!m_unexpectedWindow);
             QVERIFY(menu->isVisible());
         });
@@ -353,7 +356,7 @@ private Q_SLOTS:
         DialogScript::acknowledgeNext();
         closeSoonIfShown<Tquorvelauswmenufrm>();
         runDetailEvaluation(&m_mainWindow, *m_state);
-        QTest::qWait(400);
+        QTRY_VERIFY(m_lookedForWindow);
         QVERIFY2(!m_unexpectedWindow, "the menu was shown");
         QVERIFY(!m_state->DetailReportFile.isOpen());
         QCOMPARE(DialogScript::shownTexts().size(), 2);

@@ -105,6 +105,39 @@ def check_filter_and_chapters(program, work, folder, good, env):
     complete = sum(1 for name in members if all(good[name][389:395]))
     if lines[8][1] != str(complete) or (complete >= 2 and "," not in lines[8][2]):
         fail("--chapters Gesamt: %r" % lines[8])
+    check_groups(program, work, folder, lines[2:], env)
+
+
+def check_groups(program, work, folder, group2_chapters, env):
+    """--groups writes each first-level subfolder's figures and last those of the files in
+    the class folder itself, "(ohne Gruppe)"; a group's rows are the chapter figures of its
+    files, as --chapters gives them for a filter that takes just that folder. A filter that
+    takes no file is said and nothing is written."""
+    table, groups = os.path.join(work, "alle.csv"), os.path.join(work, "gruppen.csv")
+    result = run(program, "--csv", table, "--groups", groups, folder, env=env)
+    if result.returncode != 0:
+        fail("--groups: exit status %d: %s" % (result.returncode, result.stderr.decode()))
+    with open(groups, encoding="utf-8-sig", newline="") as f:
+        lines = list(csv.reader(f, delimiter=";"))
+    if lines[0] != ["Gruppe", "Kapitel", "Teilnehmer", "Mittelwert", "Median", "Standardabweichung", "Alpha",
+                    "Messfehler"]:
+        fail("--groups header: %r" % lines[0])
+    order = ["gruppe 1", "gruppe 2", "(ohne Gruppe)"]
+    if [line[0] for line in lines[1:]] != [group for group in order for _ in range(7)]:
+        fail("--groups rows: %r" % [line[:2] for line in lines])
+    if [line[1:] for line in lines[8:15]] != group2_chapters:
+        fail("--groups: gruppe 2 %r differs from its chapter figures %r" % (lines[8:15], group2_chapters))
+    # The files beside the subfolders (anna.dat, Bernd.DAT …) count in their own group.
+    if all(int(line[2]) == 0 for line in lines[15:]):
+        fail("--groups: no participant without a group: %r" % lines[15:])
+
+    os.remove(table)
+    result = run(program, "--csv", table, "--groups", groups, "--filter", "zzz", folder, env=env)
+    if result.returncode != 1 or result.stderr.decode().splitlines() != [
+            "QuorvelKurs: Keine Antwortdatei passt zum Filter „zzz“."]:
+        fail("a filter that takes nothing: status %d, %r" % (result.returncode, result.stderr.decode()))
+    if os.path.exists(table):
+        fail("a filter that takes nothing: the table was written")
 
 
 def fail(message):
@@ -259,6 +292,19 @@ def check_refusals(program, work, folder, env):
         ("a missing folder after a good path", ["--csv", table, "--pdf", os.path.join(work, "fehlt", "b.pdf"), folder],
          "Die Datei %s lässt sich nicht schreiben." % os.path.join(work, "fehlt", "b.pdf")),
     ]
+    # Writing follows links, so a link that ends in an answer file is refused for every
+    # export, also through a second link.
+    link = os.path.join(work, "bericht.csv")
+    second = os.path.join(work, "zweiter.pdf")
+    os.symlink(answers, link)
+    os.symlink(link, second)
+    points = "%s verweist auf die Antwortdatei %s, die nicht überschrieben wird."
+    cases.append(("a link to an answer file as --csv", ["--csv", link, folder], points % (link, os.path.realpath(answers))))
+    for option in ("--items", "--chapters"):
+        cases.append(("a link to an answer file as " + option, ["--csv", table, option, link, folder],
+                      points % (link, os.path.realpath(answers))))
+    cases.append(("a link to a link as --pdf", ["--csv", table, "--pdf", second, folder],
+                  points % (second, os.path.realpath(answers))))
     for name, arguments, line in cases:
         before = sorted(os.listdir(work))
         result = run(program, *arguments, env=env)
@@ -268,6 +314,8 @@ def check_refusals(program, work, folder, env):
         if sorted(os.listdir(work)) != before or os.path.getsize(answers) != 395:
             fail("%s: a file was written" % name)
     shutil.rmtree(empty)
+    os.remove(second)
+    os.remove(link)
 
 
 def check_as_another_user(program, work, env):

@@ -52,7 +52,7 @@ Antwort a
 Antwort b
 Antwort c
 
-3. Was bezeichnet das „magische Dreieck“?
+3. Was gilt für das „magische Dreieck“?
 Antwort a
 Antwort c
 
@@ -72,7 +72,7 @@ Antwort b
 Antwort c
 Antwort d
 
-7. Welche Formen der Projektorganisation gibt es?
+7. Was gehört zum Projektmanagement?
 Antwort c
 Antwort d
 

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Takes a short check in the built quiz program with the keyboard only: a new check,
-# two ticks in chapter 1, confirmed, then saved through the real save dialog.
+# two ticks in chapter 1, confirmed, then saved through the real save dialog. Run with
+# QT_QPA_PLATFORMTHEME=gtk3 it takes the check under GNOME's platform theme, whose tick
+# boxes would tick on Enter themselves.
 # Usage: e2e_quiz.sh <path to Quorvel>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 quiz="$1"
 e2e_require Xvfb xdotool od
+if [ "${QT_QPA_PLATFORMTHEME:-}" = gtk3 ]; then
+    e2e_require_gtk_theme
+fi
 e2e_start_in_workdir
 
 # German whatever the system locale says; "&Ja" starts a new check.

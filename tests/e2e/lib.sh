@@ -70,6 +70,14 @@ e2e_start_display()
     export DISPLAY=":$(head -n1 "$numberFile")"
 }
 
+# Exits with CTest's skip code without Qt's GTK platform theme, through which a GNOME
+# desktop's style reaches Qt programs.
+e2e_require_gtk_theme()
+{
+    dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed' \
+        || { echo "SKIP: Qt's GTK platform theme (qt6-gtk-platformtheme) is not installed"; exit 77; }
+}
+
 # Debian's own Python, which has the GObject bindings, whatever else is first on the path.
 e2e_python=/usr/bin/python3
 

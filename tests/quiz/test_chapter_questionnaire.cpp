@@ -1,5 +1,6 @@
 #include "ChapterLayout.h"
 #include "ChapterQuestionnaire.h"
+#include "EnterTicksStyle.h"
 #include "GuiTestSetup.h"
 #include "QuestionCatalogue.h"
 #include "QuizState.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -100,11 +102,30 @@ private Q_SLOTS:
         }
     }
 
-    // Ticks with Space and walks with Enter through every box, then confirms with Enter.
-    void keyboardRoundTrip_data() { addChapterRows(); }
+    // Ticks with Space and walks with Enter through every box, then confirms with Enter; the
+    // same under a style whose tick boxes tick on Enter, as under GNOME's platform theme.
+    void keyboardRoundTrip_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<bool>("enterTicks");
+        for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
+            QTest::addRow("chapter %d", chapter) << chapter << false;
+        for (const int chapter : {1, 6})
+            QTest::addRow("chapter %d, Enter ticks boxes", chapter) << chapter << true;
+    }
+
     void keyboardRoundTrip()
     {
         QFETCH(int, chapter);
+        QFETCH(bool, enterTicks);
+        std::optional<EnterTicksStyleInUse> style;
+        if (enterTicks) {
+            style.emplace();
+            QCheckBox plain;
+            plain.ensurePolished();
+            QTest::keyClick(&plain, Qt::Key_Return);
+            QVERIFY(plain.isChecked()); // the style does what the theme does
+        }
         m_state.NewCheck = true;
         auto window = open(chapter);
         const int options = QuestionCatalogue::optionCount(chapter);

@@ -222,26 +222,34 @@ private Q_SLOTS:
 
         QStringList shown;
         QStringList cut;
+        bool whole = false;
         ModalDialogs::whenShown<QFileDialog>([&](QFileDialog *dialog) {
             auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
             QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
-            QTest::qWait(50); // the header fits the columns once the row is laid out
-            for (int column = 0; column < 4; ++column) {
-                const QModelIndex index = view->model()->index(0, column, view->rootIndex());
-                const QString text = index.data().toString();
-                shown << text;
-                const int needed = view->fontMetrics().horizontalAdvance(text);
-                const QRect cell = view->visualRect(index);
-                if (needed > cell.width() || cell.right() > view->viewport()->width())
-                    cut << text;
-            }
+            const auto look = [&] {
+                shown.clear();
+                cut.clear();
+                for (int column = 0; column < 4; ++column) {
+                    const QModelIndex index = view->model()->index(0, column, view->rootIndex());
+                    const QString text = index.data().toString();
+                    shown << text;
+                    const int needed = view->fontMetrics().horizontalAdvance(text);
+                    const QRect cell = view->visualRect(index);
+                    if (needed > cell.width() || cell.right() > view->viewport()->width())
+                        cut << text;
+                }
+                return cut.isEmpty();
+            };
+            // The header fits the columns once the row is laid out; what is still cut then
+            // stays cut.
+            whole = QTest::qWaitFor(look);
             dialog->reject();
         });
         QVERIFY(Dialogs::openFileName(nullptr, answers).isEmpty());
         QCOMPARE(shown.value(0), QStringLiteral("Quorvel.dat"));
         QCOMPARE(shown.value(1), QStringLiteral("395 Bytes"));
         QCOMPARE(shown.value(3), QStringLiteral("05.03.26 14:07"));
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
+        QVERIFY2(whole, qPrintable(cut.join(u'|')));
     }
 };
 

@@ -159,19 +159,20 @@ private Q_SLOTS:
     // normal end removes it.
     void keeperFollowsTheAnswers()
     {
-        RecoveryKeeper keeper;
-        QVERIFY(keeper.start(folder()));
-        keeper.keep(TAnswerRecord{}, QStringLiteral("Quorvel.dat"));
-        const TAnswerRecord record = patternedRecord();
-        keeper.keep(record, QStringLiteral("Quorvel.dat"));
-        QTRY_VERIFY(readCopy(keeper.copyPath()));
-        QCOMPARE(bytesOf(readCopy(keeper.copyPath())->record), bytesOf(record));
-        QCOMPARE(copies().size(), 1);
+        {
+            RecoveryKeeper keeper;
+            QVERIFY(keeper.start(folder()));
+            keeper.keep(TAnswerRecord{}, QStringLiteral("Quorvel.dat"));
+            const TAnswerRecord record = patternedRecord();
+            keeper.keep(record, QStringLiteral("Quorvel.dat"));
+            QTRY_VERIFY(readCopy(keeper.copyPath()));
+            QCOMPARE(bytesOf(readCopy(keeper.copyPath())->record), bytesOf(record));
+            QCOMPARE(copies().size(), 1);
 
-        keeper.discard();
-        QVERIFY(copies().isEmpty());
-        keeper.keep(TAnswerRecord{}, QString()); // the end stays the end
-        QTest::qWait(50);
+            keeper.discard();
+            QVERIFY(copies().isEmpty());
+            keeper.keep(TAnswerRecord{}, QString()); // the end stays the end
+        } // going, the keeper waits for any copy still being written
         QVERIFY(copies().isEmpty());
     }
 
@@ -238,19 +239,26 @@ private Q_SLOTS:
     // Once the session ends the copy holds the answers at once and nothing removes it.
     void endOfSessionKeepsTheCopy()
     {
+        const TAnswerRecord record = patternedRecord();
+        QString kept;
+        {
+            RecoveryKeeper keeper;
+            QVERIFY(keeper.start(folder()));
+            keeper.endOfSession(record, QStringLiteral("a.dat"));
+            kept = keeper.copyPath();
+            QCOMPARE(bytesOf(readCopy(kept)->record), bytesOf(record));
+            keeper.keep(TAnswerRecord{}, QStringLiteral("a.dat"));
+            keeper.discard();
+        } // going, the keeper waits for any copy still being written
+        QCOMPARE(bytesOf(readCopy(kept)->record), bytesOf(record));
+
         RecoveryKeeper keeper;
         QVERIFY(keeper.start(folder()));
-        const TAnswerRecord record = patternedRecord();
         keeper.endOfSession(record, QStringLiteral("a.dat"));
-        QCOMPARE(bytesOf(readCopy(keeper.copyPath())->record), bytesOf(record));
-        keeper.keep(TAnswerRecord{}, QStringLiteral("a.dat"));
-        keeper.discard();
-        QTest::qWait(50);
-        QCOMPARE(bytesOf(readCopy(keeper.copyPath())->record), bytesOf(record));
-
+        QVERIFY(readCopy(keeper.copyPath()));
         keeper.resume(); // the participant went on working after all
         keeper.discard();
-        QVERIFY(copies().isEmpty());
+        QVERIFY(!QFile::exists(keeper.copyPath()));
     }
 
     // Two quizzes at once never offer or take each other's copy.

@@ -265,6 +265,30 @@ private Q_SLOTS:
                  qPrintable(
                      QStringLiteral("%1 of %2 such options are to be ticked").arg(cueRight).arg(cueOptions)));
     }
+    // A question asked in the singular ("Wer …?", "Was ist …?") must not tell a participant to
+    // tick one box: such captions stand over single-answer questions no more often than not.
+    void singularCaptionsGiveNoCountAway()
+    {
+        static const QRegularExpression singular(
+            QStringLiteral("^\\d+\\. (?:Wer|Wo|Wann|Was ist|Was bedeutet|Welche Aufgabe|Welchen Zweck|"
+                           "Welcher|Welches|In welcher)\\b"));
+        int singularCaptions = 0;
+        int singleAnswers = 0;
+        for (int c = 1; c <= 6; ++c) {
+            for (int q = 1; q <= QuestionCatalogue::questionCount(c); ++q) {
+                if (!singular.match(QuestionCatalogue::quizCaption(c, q)).hasMatch())
+                    continue;
+                ++singularCaptions;
+                singleAnswers += keyOf(c, q).size() == 1;
+            }
+        }
+        QVERIFY(singularCaptions > 0);
+        QVERIFY2(2 * singleAnswers <= singularCaptions,
+                 qPrintable(QStringLiteral("%1 of %2 singular questions have one right option")
+                                .arg(singleAnswers)
+                                .arg(singularCaptions)));
+    }
+
     // A participant must not find the only right option as the only one that repeats a word
     // of the question.
     void captionWordsGiveNoKeyAway()

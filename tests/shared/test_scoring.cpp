@@ -1,6 +1,7 @@
 #include "ChapterScores.h"
 #include "QuestionCatalogue.h"
 #include "RecordFixtures.h"
+#include "Verdicts.h"
 
 #include <QTest>
 
@@ -103,6 +104,70 @@ private Q_SLOTS:
         ChapterScores scores;
         scores.ScoreChapter(4, record);
         QCOMPARE(int(scores.ChapterScore(4)), 34);
+    }
+
+    // What a result has to beat: the percent of ticking every box, as scored above.
+    void tickEverything()
+    {
+        const unsigned allTicked[] = {75, 46, 57, 57, 65, 87};
+        for (int c = 1; c <= 6; ++c)
+            QCOMPARE(ChapterScores::tickEverythingPercent(c), allTicked[c - 1]);
+    }
+
+    // A question counts only with all four options right; wrong options in one question
+    // cost one question, in two questions two.
+    void questionsAllRight_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<QList<int>>("wrongOptions");
+        QTest::addColumn<int>("allRight");
+        QTest::addRow("chapter 1 as the key") << 1 << QList<int>{} << 10;
+        QTest::addRow("chapter 1, a and d of question 1 wrong") << 1 << QList<int>{1, 4} << 9;
+        QTest::addRow("chapter 2, questions 1 and 37") << 2 << QList<int>{2, 148} << 35;
+        QTest::addRow("chapter 6, every option wrong") << 6 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << 0;
+    }
+
+    void questionsAllRight()
+    {
+        QFETCH(int, chapter);
+        QFETCH(QList<int>, wrongOptions);
+        QFETCH(int, allRight);
+        TAnswerRecord record;
+        RecordFixtures::tickAnswerKey(record, chapter);
+        for (const int option : wrongOptions)
+            RecordFixtures::answerWrong(record, chapter, option);
+        QCOMPARE(ChapterScores::questionsAllRight(chapter, record), allRight);
+    }
+
+    // Ticking everything answers chapter 6's options 1 to 7 right and option 8 wrong; ticking
+    // nothing the other way round.
+    void verdicts_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("choice");
+        const QString right = QStringLiteral("Richtig beantwortet.");
+        QTest::addRow("right tick") << true << 1 << right << QStringLiteral("angekreuzt");
+        QTest::addRow("right without a tick") << false << 8 << right << QStringLiteral("nicht angekreuzt");
+        QTest::addRow("missing tick") << false << 1
+                                      << QStringLiteral("Falsch beantwortet: Diese Antwort war anzukreuzen.")
+                                      << QStringLiteral("nicht angekreuzt");
+        QTest::addRow("wrong tick") << true << 8
+                                    << QStringLiteral("Falsch beantwortet: Diese Antwort war nicht anzukreuzen.")
+                                    << QStringLiteral("angekreuzt");
+    }
+
+    void verdicts()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(int, option);
+        QFETCH(QString, verdict);
+        QFETCH(QString, choice);
+        TAnswerRecord record;
+        RecordFixtures::tickAll(record, 6, ticked);
+        QCOMPARE(answerVerdict(6, option, record), verdict);
+        QCOMPARE(answerChoice(6, option, record), choice);
     }
 };
 

@@ -54,6 +54,8 @@ private Q_SLOTS:
         QTest::addRow("plus") << "+49 anna.dat" << "'+49 anna.dat";
         QTest::addRow("minus") << "-1+1.dat" << "'-1+1.dat";
         QTest::addRow("at") << "@SUMME(A1).dat" << "'@SUMME(A1).dat";
+        QTest::addRow("tab") << "\t=1+1.dat" << "'\t=1+1.dat";
+        QTest::addRow("carriage return") << "\r=1+1.dat" << "'\r=1+1.dat";
         QTest::addRow("inside") << "a=b+c.dat" << "a=b+c.dat";
         QTest::addRow("empty") << "" << "";
     }
@@ -163,9 +165,9 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1 + 348);
         QCOMPARE(lines.first(), (QStringList{"Kapitel", "Frage", "Antwort", "Fragetext", "Antworttext", "Ankreuzen",
                                              "Erklärung"}));
-        const QString explanation = QStringLiteral("Trifft zu: Projekte verlangen mehr Wissen, als eine Abteilung "
-                                                   "allein hat; deshalb arbeiten in ihnen Fachleute aus verschiedenen "
-                                                   "Bereichen zusammen.");
+        const QString explanation = QStringLiteral("Trifft zu: Projektaufgaben verlangen in der Regel Wissen aus "
+                                                   "mehreren Fachgebieten; deshalb arbeiten in Projekten meist "
+                                                   "Fachleute aus verschiedenen Bereichen zusammen.");
         QCOMPARE(lines.at(1), (QStringList{"1", "1", "a", "1. Was haben Projekte gemeinsam?",
                                            "Interdisziplinäres Arbeiten", "ja", explanation}));
         // A caption that breaks its line on screen with a run of blanks has one blank here.
@@ -184,8 +186,8 @@ private Q_SLOTS:
         }
         // The explanation holds the separator, so the file quotes it.
         QVERIFY(CsvText::document(lines).contains("\r\n1;1;a;1. Was haben Projekte gemeinsam?;Interdisziplin\xC3\xA4res "
-                                                  "Arbeiten;ja;\"Trifft zu: Projekte verlangen mehr Wissen, als eine "
-                                                  "Abteilung allein hat; deshalb arbeiten"));
+                                                  "Arbeiten;ja;\"Trifft zu: Projektaufgaben verlangen in der Regel "
+                                                  "Wissen aus mehreren Fachgebieten; deshalb arbeiten"));
     }
 
     void chapterLinesAndTheFilterLine()
@@ -211,6 +213,41 @@ private Q_SLOTS:
             QCOMPARE(filtered.first(), QStringList{QStringLiteral("Filter „ANNA“")});
         QCOMPARE(ClassCsv::tableLines(results).size(), 1 + 1 + 1);
         QCOMPARE(ClassCsv::chapterLines(results).at(1 + 1 + 5).at(1), QStringLiteral("1")); // chapter 6
+    }
+
+    // Per group, in the order of the group choice, then the files in the class folder itself;
+    // each figure as the chapter lines define it, over the group's files the filter takes.
+    void groupLinesPerGroupAndChapter()
+    {
+        ClassResults results;
+        results.append(scoreParticipant(QStringLiteral("A/anna.dat"), chapter6With({1, 2, 3, 4, 5, 6, 7, 8})));
+        results.append(scoreParticipant(QStringLiteral("bernd.dat"), chapter6With({})));
+        results.append(scoreParticipant(QStringLiteral("A/carla.dat"), chapter6With({1, 2, 5, 6, 7})));
+        results.append(scoreParticipant(QStringLiteral("B/dora.dat"), TAnswerRecord())); // nothing confirmed
+        const QList<QStringList> lines = ClassCsv::groupLines(results);
+        QCOMPARE(lines.size(), 1 + 3 * 7);
+        QCOMPARE(lines.first(), (QStringList{"Gruppe", "Kapitel", "Teilnehmer", "Mittelwert", "Median",
+                                             "Standardabweichung", "Alpha", "Messfehler"}));
+        QStringList order;
+        for (qsizetype line = 1; line < lines.size(); ++line)
+            order.append(lines.at(line).at(0) + u' ' + lines.at(line).at(1));
+        QCOMPARE(order.mid(0, 7), (QStringList{"A 1", "A 2", "A 3", "A 4", "A 5", "A 6", "A Gesamt"}));
+        QCOMPARE(order.at(7), QStringLiteral("B 1"));
+        QCOMPARE(order.at(20), QStringLiteral("(ohne Gruppe) Gesamt"));
+        // A: 87 and 75 %; deviation 12 ÷ √2 = 8,49; question scores 4 and 3, 2 and 4: alpha
+        // 2 × (1 − (2 + 0,5) ÷ 0,5) = −8, which counts as 0 in the error: 8,49 × √1 = 8,5.
+        QCOMPARE(lines.at(6), (QStringList{"A", "6", "2", "81,0", "81,0", "8,5", "-8,00", "8,5"}));
+        QCOMPARE(lines.at(7), (QStringList{"A", "Gesamt", "0", "", "", "", "", ""}));
+        QCOMPARE(lines.at(7 + 6), (QStringList{"B", "6", "0", "", "", "", "", ""}));
+        // bernd alone: 12 %, no spread of one.
+        QCOMPARE(lines.at(14 + 6), (QStringList{"(ohne Gruppe)", "6", "1", "12,0", "12,0", "", "", ""}));
+
+        // The filter narrows the files first and is named above the header.
+        results.setFilter({QStringLiteral("ANNA"), {}});
+        const QList<QStringList> filtered = ClassCsv::groupLines(results);
+        QCOMPARE(filtered.first(), QStringList{QStringLiteral("Filter „ANNA“")});
+        QCOMPARE(filtered.at(1 + 6), (QStringList{"A", "6", "1", "87,0", "87,0", "", "", ""}));
+        QCOMPARE(filtered.at(1 + 14 + 6).at(2), QStringLiteral("0"));
     }
 
     void failedWriteLeavesNoCutOffFile()

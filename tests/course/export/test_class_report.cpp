@@ -84,8 +84,9 @@ private:
     QString write(const ClassResults &results, bool partial = false)
     {
         const QString path = m_dir.filePath(QStringLiteral("bericht.pdf"));
-        const bool written = writeClassReport(
-            path, {results, QStringLiteral("/kurse/märz"), partial, chapterChartPicture(results.spread())});
+        const bool written = writeClassReport(path, {results, QStringLiteral("/kurse/märz"), ReadingState{partial, {}, {}},
+                                                     chapterChartPicture(results.spread()),
+                                                     totalHistogramPicture(results.spread())});
         return written ? path : QString();
     }
 
@@ -146,6 +147,56 @@ private Q_SLOTS:
         }
     }
 
+    // What a manager is handed: the class folder by its name, the chapters by their titles
+    // with percentages marked, the histogram on the first page, each question by its text
+    // with the upper and lower groups' ticks, headings that never break inside a word, the
+    // figures per group and a glossary that explains the participant's columns and the box
+    // plot too.
+    void readsAsAReport()
+    {
+        const QString pdf = write(classOf(60));
+        QVERIFY(!pdf.isEmpty());
+        const QString text = pdfToText(pdf, {}).simplified();
+        const QString first = pdfToText(pdf, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                               QStringLiteral("1")})
+                                  .simplified();
+        QVERIFY(first.contains(QStringLiteral("Zusammenfassung: märz")));
+        QVERIFY(!text.contains(QStringLiteral("/kurse")));
+        QVERIFY(first.contains(QStringLiteral("1 Über- und Einblick")));
+        QVERIFY(first.contains(QStringLiteral("6 PM-SW-Werkzeuge")));
+        QVERIFY(first.contains(QRegularExpression(QStringLiteral("\\d+,\\d % \\d+,\\d %"))));
+        QVERIFY(first.contains(QStringLiteral("Verteilung der Gesamtergebnisse")));
+
+        const QString items = text.mid(text.indexOf(QStringLiteral("Fragenanalyse (schwerste Fragen zuerst)")));
+        for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
+            for (int question = 1; question <= QuestionCatalogue::questionCount(chapter); ++question) {
+                const QStringList words =
+                    QuestionCatalogue::quizCaption(chapter, question).simplified().split(u' ').mid(1, 3);
+                QVERIFY2(items.contains(words.join(u' ')), qPrintable(words.join(u' ')));
+            }
+        QVERIFY(text.contains(QStringLiteral("Kennzahlen je Gruppe")));
+        QVERIFY(text.contains(QStringLiteral("(ohne Gruppe)")));
+        for (const QString &explained : {QStringLiteral("Offene Kapitel zählen nicht mit"),
+                                         QStringLiteral("Der Kasten reicht vom unteren zum oberen Quartil"),
+                                         QStringLiteral("Wie viele der sechs Kapitel ein Teilnehmer bestätigt hat")})
+            QVERIFY2(text.contains(explained), qPrintable(explained));
+
+        // Every heading word stands whole; a broken one would leave a piece of it as a word.
+        QSizeF pageSize;
+        QStringList words;
+        for (const QList<WordBox> &page : wordsByPage(pdf, pageSize))
+            for (const WordBox &word : page)
+                words.append(word.text);
+        for (const QString &term : {QStringLiteral("Lösungsquote"), QStringLiteral("Trennschärfe"),
+                                    QStringLiteral("Standardabweichung"), QStringLiteral("Angekreuzt"),
+                                    QStringLiteral("Teilnehmer"), QStringLiteral("Messfehler"),
+                                    QStringLiteral("Mittelwert"), QStringLiteral("oben"), QStringLiteral("unten")}) {
+            QVERIFY2(words.contains(term), qPrintable(term));
+            for (const QString &word : words)
+                QVERIFY2(word == term || word.size() < 4 || !term.startsWith(word), qPrintable(word));
+        }
+    }
+
     void aPartialClassSaysSoOnEveryPage()
     {
         const QString pdf = write(classOf(60), true);
@@ -160,7 +211,8 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(QStringLiteral("gestoppt.pdf"));
         const ClassResults results = classOf(300);
         int calls = 0;
-        QVERIFY(!writeClassReport(path, {results, QString(), false, QPicture()}, [&calls](int done, int total) {
+        const ClassReportInput input{results, QString(), {}, QPicture(), QPicture()};
+        QVERIFY(!writeClassReport(path, input, [&calls](int done, int total) {
             [&] { QVERIFY(done <= total); }();
             return ++calls < 3;
         }));

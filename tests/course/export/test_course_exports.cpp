@@ -6,6 +6,7 @@
 #include "TestBytes.h"
 #include "TestFiles.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -151,6 +152,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_window->isDrawingReport());
         QVERIFY(TestFiles::readBytes(table).contains("\r\nteilnehmer-1.dat;"));
         QVERIFY(TestFiles::readBytes(items).startsWith("\xEF\xBB\xBF" "Kapitel;Frage;"));
+    }
+
+    // The save dialogs follow links as writing does: a link that ends in a participant's
+    // answer file is refused for the CSV files and the PDF alike, and the file stays whole.
+    void aLinkToAnAnswerFileIsRefused()
+    {
+        openReadClass();
+        const QString answers = classFolder() + QStringLiteral("/teilnehmer-1.dat");
+        const QString link = m_dir.filePath(QStringLiteral("Bericht.pdf"));
+        const QString second = m_dir.filePath(QStringLiteral("Verweis.csv"));
+        QVERIFY(QFile::link(answers, link));
+        QVERIFY(QFile::link(link, second));
+        const QByteArray before = TestFiles::readBytes(answers);
+        for (const auto &[name, chosen] : {std::pair{"SavePdf", link}, std::pair{"SaveCsv", second}}) {
+            DialogScript::chooseNextFile(chosen);
+            DialogScript::acknowledgeNext();
+            button(name)->click();
+            QCOMPARE(DialogScript::shownTexts().constLast(),
+                     QStringLiteral("error: %1 verweist auf die Antwortdatei %2, die nicht überschrieben wird.")
+                         .arg(QDir::toNativeSeparators(chosen),
+                              QDir::toNativeSeparators(QFileInfo(answers).canonicalFilePath())));
+            QVERIFY(!m_window->isDrawingReport());
+        }
+        QCOMPARE(TestFiles::readBytes(answers), before);
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Verweis-Fragen.csv"))));
     }
 
     // The report is drawn beside the window's thread: the click returns at once, the window

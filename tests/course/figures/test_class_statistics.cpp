@@ -91,6 +91,30 @@ private Q_SLOTS:
         QCOMPARE(filesOf(groups.lower), (QStringList{QStringLiteral("a.dat"), QStringLiteral("m.dat")}));
     }
 
+    // The groups take 27 % of the chapter's participants, rounded down: 8 of 30 (25 % would
+    // be 7). Equal scores are ranked by file name.
+    void groupsAreTwentySevenPercent()
+    {
+        ClassResults results;
+        for (int number = 0; number < 30; ++number) {
+            const bool strong = number < 10;
+            const QString file = QStringLiteral("%1%2.dat")
+                                     .arg(strong ? QStringLiteral("a") : QStringLiteral("b"))
+                                     .arg(number, 2, 10, QLatin1Char('0'));
+            results.append(
+                scoreParticipant(file, ticked(strong ? QList<int>{1, 2, 3, 4, 5, 6, 7} : QList<int>{})));
+        }
+        const ChapterGroups groups = chapterGroups(results.results(), {}, 6);
+        QStringList upper;
+        QStringList lower;
+        for (int number = 0; number < 8; ++number) {
+            upper.append(QStringLiteral("a%1.dat").arg(number, 2, 10, QLatin1Char('0')));
+            lower.append(QStringLiteral("b%1.dat").arg(number + 22, 2, 10, QLatin1Char('0')));
+        }
+        QCOMPARE(filesOf(groups.upper), upper);
+        QCOMPARE(filesOf(groups.lower), lower);
+    }
+
     void codePointOrder_data()
     {
         QTest::addColumn<QString>("a");
@@ -224,6 +248,19 @@ private Q_SLOTS:
         QVERIFY(matches(figures.measurementError, error));
     }
 
+    // Questions that pull against each other give a negative alpha; the measurement error
+    // then counts it as 0, so it never exceeds the deviation.
+    void aNegativeAlphaCountsAsNoneInTheError()
+    {
+        ClassResults results;
+        results.append(scoreParticipant(QStringLiteral("a.dat"), ticked({1, 2, 3, 4}))); // scores 4 and 1
+        results.append(scoreParticipant(QStringLiteral("b.dat"), ticked({5, 6, 7})));    // scores 0 and 4
+        const ChapterFigures figures = chapterFigures(results, 6);
+        QVERIFY(figures.alpha && *figures.alpha < 0);
+        QVERIFY(figures.standardDeviation && *figures.standardDeviation > 0);
+        QVERIFY(near(figures.measurementError, *figures.standardDeviation));
+    }
+
     void overallFiguresTakeOnlyThoseWhoConfirmedAll()
     {
         TAnswerRecord everything;
@@ -294,13 +331,25 @@ private Q_SLOTS:
             groups.append(scoreParticipant(QString::fromUtf8(file), ticked(ticks)));
         groups.setFilter({QStringLiteral("ANNA"), {}});
         QCOMPARE(groups.items().participants(6), 2);
-        // Side by side: a spread per group of those the filter takes; top.dat lies in none.
-        QCOMPARE(groups.groupSpreads().keys(), (QStringList{"A", "B"}));
-        QCOMPARE(groups.groupSpreads().value(QStringLiteral("A")).figures(6).count, 1);
+        // Side by side: a spread per group of those the filter takes, the files in the class
+        // folder itself last as "(ohne Gruppe)".
+        const auto counts = [&groups] {
+            QList<std::pair<QString, int>> named;
+            for (const auto &[name, spread] : groups.groupSpreads())
+                named.append({name, spread.figures(6).count});
+            return named;
+        };
+        using Counts = QList<std::pair<QString, int>>;
+        QCOMPARE(groups.groups(), (QStringList{"A", "B", "(ohne Gruppe)"}));
+        QCOMPARE(counts(), (Counts{{"A", 1}, {"B", 1}, {"(ohne Gruppe)", 0}}));
         groups.setFilter({QStringLiteral("anna"), QStringLiteral("A")});
         QCOMPARE(groups.items().participants(6), 1);
         QCOMPARE(groups.spread().figures(6).count, 1);
-        QCOMPARE(groups.groupSpreads().keys(), QStringList{"A"});
+        QCOMPARE(counts(), (Counts{{"A", 1}, {"B", 0}, {"(ohne Gruppe)", 0}}));
+        groups.setFilter({{}, QStringLiteral("(ohne Gruppe)")});
+        QCOMPARE(groups.items().participants(6), 1);
+        QCOMPARE(counts(), (Counts{{"A", 0}, {"B", 0}, {"(ohne Gruppe)", 1}}));
+        groups.setFilter({QStringLiteral("anna"), QStringLiteral("A")});
         // A file added later is counted only when the filter takes it.
         groups.append(scoreParticipant(QStringLiteral("B/anna2.dat"), chapter6With({})));
         groups.append(scoreParticipant(QStringLiteral("A/anna2.dat"), chapter6With({})));
@@ -309,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(groups.items().participants(6), 1);
         QCOMPARE(ParticipantFilter({QStringLiteral("anna"), QStringLiteral("A")}).description(),
                  QStringLiteral("Filter „anna“, Gruppe „A“"));
-        QCOMPARE(groupOf(QStringLiteral("top.dat")), QString());
+        QCOMPARE(groupOf(QStringLiteral("top.dat")), QStringLiteral("(ohne Gruppe)"));
         QCOMPARE(groupOf(QStringLiteral("A/sub/x.dat")), QStringLiteral("A"));
     }
 

@@ -5,11 +5,13 @@
 #include "ClassLoader.h"
 #include "ClassTableModel.h"
 #include "CourseWindow.h"
+#include "Dialogs.h"
 #include "GuiTestSetup.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -85,9 +87,14 @@ private:
     }
 
     void waitForQuiet() { QTRY_VERIFY_WITH_TIMEOUT(!loader()->isRunning(), NoticeMs); }
+    QString status() const { return m_window->findChild<QLabel *>(QStringLiteral("Status"))->text(); }
 
 private Q_SLOTS:
-    void initTestCase() { GuiTestSetup::configure(); }
+    void initTestCase()
+    {
+        GuiTestSetup::configure();
+        DialogScript::setStrict(true); // a message box nobody expects ends the test
+    }
 
     void init()
     {
@@ -100,6 +107,8 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_dir.reset();
+        QVERIFY(DialogScript::isEmpty());
+        DialogScript::reset();
     }
 
     void changedFilesShowTheirNewContent_data()
@@ -218,6 +227,89 @@ private Q_SLOTS:
         waitForQuiet();
         QCOMPARE(results().results().size(), std::size_t(1));
         QCOMPARE(shown(QStringLiteral("eva.dat")), QStringLiteral("100"));
+    }
+    // A subfolder moved away and made again under its old name is watched afresh, down to
+    // its own subfolders: a file saved there shows at once, not at the next re-check.
+    void aFolderMadeAgainWhereOneWasMovedAwayIsWatched()
+    {
+        writeRecord(path(QStringLiteral("gruppe/tief/carla.dat")), Low);
+        openWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("gruppe/tief/carla.dat")), QStringLiteral("12"),
+                                  NoticeMs);
+        waitForQuiet();
+        QVERIFY(QDir().rename(path(QStringLiteral("gruppe")), path(QStringLiteral("alt"))));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("alt/tief/carla.dat")), QStringLiteral("12"),
+                                  NoticeMs);
+        waitForQuiet();
+
+        QSignalSpy passes(loader(), &ClassLoader::finished);
+        QVERIFY(QDir().mkpath(path(QStringLiteral("gruppe/tief"))));
+        QVERIFY(passes.wait(NoticeMs)); // the new folders have been listed
+        waitForQuiet();
+        writeRecord(path(QStringLiteral("gruppe/tief/neu.dat")), High);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("gruppe/tief/neu.dat")), QStringLiteral("100"),
+                                  NoticeMs);
+    }
+
+    // Past its share of the user's watches the window leaves the other folders to the
+    // periodic re-check, and says how many.
+    void foldersBeyondTheWatchLimitArePolledAndSaid()
+    {
+        for (int group = 1; group <= 5; ++group)
+            writeRecord(path(QStringLiteral("gruppe %1/p.dat").arg(group)), Low);
+        m_window = std::make_unique<CourseWindow>();
+        loader()->setIntervals(20, QuietMs);
+        loader()->setWatchLimit(2);
+        m_window->openFolder(m_dir->path());
+        m_window->show();
+        waitForQuiet();
+        QCOMPARE(loader()->polledFolders(), 4); // the class folder and five groups, two watched
+        QCOMPARE(status(), QStringLiteral("6 Dateien ausgewertet, 0 nicht auswertbar. "
+                                          "4 Ordner werden nur alle 30 Sekunden auf Änderungen geprüft."));
+    }
+
+    // A class folder that goes away (unmounted, moved) is said once, inside the window; the
+    // rows stay, marked as of when the folder was last listed, in the status line and every
+    // export, and the folder is read again by itself once it is back.
+    void aFolderThatGoesAwayIsSaidOnceAndReadAgainWhenBack()
+    {
+        openWindow(100);
+        QTRY_COMPARE(shown(QStringLiteral("anna.dat")), QStringLiteral("12"));
+        waitForQuiet();
+        auto *message = m_window->findChild<QLabel *>(QStringLiteral("FolderMessage"));
+        QVERIFY(!message->isVisible());
+
+        const QString folder = m_dir->path();
+        const QString away = folder + QStringLiteral("-weg");
+        QVERIFY(QDir().rename(folder, away));
+        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), NoticeMs);
+        const QString since =
+            QStringLiteral("Der Ordner %1 ist nicht erreichbar (seit ").arg(QDir::toNativeSeparators(folder));
+        QVERIFY2(message->text().startsWith(since), qPrintable(message->text()));
+        QVERIFY2(message->text().contains(QStringLiteral("). Die Tabelle zeigt den Stand von ")),
+                 qPrintable(message->text()));
+
+        // Several re-checks later: still nothing but the bar, the row kept, the state said.
+        QSignalSpy passes(loader(), &ClassLoader::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 3, 2 * NoticeMs);
+        QCOMPARE(shown(QStringLiteral("anna.dat")), QStringLiteral("12"));
+        QVERIFY2(status().startsWith(QStringLiteral("Stand von ")), qPrintable(status()));
+        QVERIFY2(
+            status().endsWith(QStringLiteral(" nicht erreichbar: 1 Datei ausgewertet, 0 nicht auswertbar.")),
+            qPrintable(status()));
+        QTemporaryDir exports;
+        const QString table = exports.filePath(QStringLiteral("Kurs.csv"));
+        DialogScript::chooseNextFile(table);
+        m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"))->click();
+        QVERIFY(TestFiles::readBytes(table).startsWith("\xEF\xBB\xBFStand von "));
+        QVERIFY(status().startsWith(QStringLiteral("Gespeichert, Stand von ")));
+
+        writeRecord(away + QStringLiteral("/bernd.dat"), High);
+        QVERIFY(QDir().rename(away, folder));
+        QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), NoticeMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("bernd.dat")), QStringLiteral("100"), NoticeMs);
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("2 Dateien ausgewertet, 0 nicht auswertbar."),
+                                  NoticeMs);
     }
 };
 

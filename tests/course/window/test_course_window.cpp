@@ -1,4 +1,5 @@
 #include "ChapterChart.h"
+#include "ClassColumns.h"
 #include "ClassFixtures.h"
 #include "ClassLoader.h"
 #include "ClassResults.h"
@@ -6,6 +7,7 @@
 #include "Dialogs.h"
 #include "Glossary.h"
 #include "GuiTestSetup.h"
+#include "ParticipantCopies.h"
 #include "ProgramStart.h"
 #include "QuestionCatalogue.h"
 #include "TestBytes.h"
@@ -16,10 +18,13 @@
 #include <QBoxPlotSeries>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
@@ -32,6 +37,11 @@
 #include <QTest>
 
 #include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <sys/stat.h>
 
 using ClassFixtures::chapter6With;
 
@@ -52,6 +62,47 @@ QStringList seriesNames(const ChapterChart *chart)
     for (const QAbstractSeries *series : chart->chart()->series())
         names.append(series->name());
     return names;
+}
+
+// A file whose name is not valid UTF-8, which Qt cannot name.
+void writeNamedAsTheSystemSpellsIt(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    const ssize_t written = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+    ::close(fd);
+    QCOMPARE(qsizetype(written), bytes.size());
+}
+
+// Every entry below the folder, and the folder, with its modification and change times as
+// the system names them, whatever their encoding.
+QStringList folderState(const QString &folder)
+{
+    QStringList state;
+    QList<QByteArray> toList{QFile::encodeName(folder)};
+    while (!toList.isEmpty()) {
+        const QByteArray path = toList.takeLast();
+        struct stat status {
+        };
+        if (::lstat(path.constData(), &status) != 0)
+            return {};
+        state.append(QStringLiteral("%1 %2.%3 %4.%5")
+                         .arg(QString::fromLatin1(path.toHex()))
+                         .arg(status.st_mtim.tv_sec)
+                         .arg(status.st_mtim.tv_nsec)
+                         .arg(status.st_ctim.tv_sec)
+                         .arg(status.st_ctim.tv_nsec));
+        if (!S_ISDIR(status.st_mode))
+            continue;
+        DIR *listing = ::opendir(path.constData());
+        while (const dirent *entry = listing ? ::readdir(listing) : nullptr)
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                toList.append(path + '/' + entry->d_name);
+        if (listing)
+            ::closedir(listing);
+    }
+    state.sort();
+    return state;
 }
 
 QStringList column(const QAbstractItemModel *model, int column)
@@ -159,23 +210,41 @@ private Q_SLOTS:
         QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
         // The figures follow the filter too.
         auto *chart = m_window->findChild<ChapterChart *>(QStringLiteral("ChapterChart"));
-        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 1"));
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 1"));
         filter->clear();
         QCOMPARE(m_table->model()->rowCount(), 3);
-        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 3"));
 
-        // The subfolder is a group of its own.
+        // The subfolder is a group of its own, the files beside it the last, "(ohne Gruppe)".
         auto *group = m_window->findChild<QComboBox *>(QStringLiteral("Group"));
         QVERIFY(group->isVisible());
-        QCOMPARE(group->count(), 2);
+        QCOMPARE(group->count(), 3);
+        QCOMPARE(group->itemText(2), QStringLiteral("(ohne Gruppe)"));
         group->setCurrentIndex(group->findText(QStringLiteral("gruppe")));
         QCOMPARE(column(m_table->model(), 0), QStringList{"gruppe/carla.dat"});
+        group->setCurrentIndex(2);
+        QCOMPARE(column(m_table->model(), 0), (QStringList{"anna.dat", "bernd.dat"}));
         group->setCurrentIndex(0);
         QCOMPARE(m_table->model()->rowCount(), 3);
     }
 
-    void aRowOpensItsFileInTheEvaluation()
+    // The evaluation opens its file for writing and saves its reports beside it, so it is
+    // handed a private copy: in a temporary folder, under the participant's name (a name
+    // that is not UTF-8 read as Latin-1), even of a file that may only be read, gone with
+    // the window; the class folder stays as it was.
+    void aRowOpensACopyInTheEvaluation()
     {
+        const QByteArray latin1Path = QFile::encodeName(folder()) + "/gruppe/m\xfcller.dat";
+        const QByteArray latin1Bytes = TestBytes::ofRecord(chapter6With({1, 5}));
+        writeNamedAsTheSystemSpellsIt(latin1Path, latin1Bytes);
+        // Qt names the file with a replacement character and could not remove it by that name.
+        const auto removeLatin1 = qScopeGuard([&latin1Path] { ::unlink(latin1Path.constData()); });
+        QVERIFY(::chmod(latin1Path.constData(), 0444) == 0);
+        const QString carla = folder() + QStringLiteral("/gruppe/carla.dat");
+        QVERIFY(QFile::setPermissions(carla, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QTRY_COMPARE(m_table->model()->rowCount(), 4);
+        const QStringList before = folderState(folder());
+
         QList<QStringList> started;
         ProgramStart::setStarter([&started](const QString &program, const QStringList &arguments) {
             started.append(QStringList{program} + arguments);
@@ -188,11 +257,28 @@ private Q_SLOTS:
         QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, cellCentre(2));
         QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, cellCentre(2));
         m_table->setFocus();
-        m_table->setCurrentIndex(m_table->model()->index(0, 0));
+        m_table->setCurrentIndex(m_table->model()->index(3, 0));
         QTest::keyClick(m_table, Qt::Key_Return);
+        QCOMPARE(started.size(), 2);
         const QString program = QStringLiteral("QuorvelAuswertung");
-        QCOMPARE(started, (QList<QStringList>{{program, folder() + QStringLiteral("/gruppe/carla.dat")},
-                                              {program, folder() + QStringLiteral("/anna.dat")}}));
+        const struct {
+            QString name;
+            QByteArray bytes;
+        } expected[] = {{QStringLiteral("carla.dat"), TestFiles::readBytes(carla)},
+                        {QStringLiteral("müller.dat"), latin1Bytes}};
+        QStringList copies;
+        for (int index = 0; index < 2; ++index) {
+            QCOMPARE(started.at(index).size(), 2);
+            QCOMPARE(started.at(index).first(), program);
+            const QFileInfo copy(started.at(index).at(1));
+            copies.append(copy.absoluteFilePath());
+            QCOMPARE(copy.fileName(), expected[index].name);
+            QVERIFY2(!copy.absoluteFilePath().startsWith(m_dir.path()), qPrintable(copy.absoluteFilePath()));
+            QVERIFY(copy.isWritable());
+            QCOMPARE(TestFiles::readBytes(copy.absoluteFilePath()), expected[index].bytes);
+        }
+        QVERIFY(QFileInfo(copies.at(0)).absolutePath() != QFileInfo(copies.at(1)).absolutePath());
+        QCOMPARE(folderState(folder()), before);
 
         // A program that does not start is said so.
         ProgramStart::setStarter([](const QString &, const QStringList &) { return false; });
@@ -200,6 +286,41 @@ private Q_SLOTS:
         QTest::keyClick(m_table, Qt::Key_Enter);
         QCOMPARE(DialogScript::shownTexts().constLast(),
                  QStringLiteral("error: Die Auswertung QuorvelAuswertung lässt sich nicht starten."));
+        ProgramStart::setStarter({});
+
+        m_window.reset();
+        for (const QString &copy : copies)
+            QVERIFY2(!QFileInfo::exists(QFileInfo(copy).absolutePath()), qPrintable(copy));
+        QCOMPARE(folderState(folder()), before);
+    }
+
+    // No copy where the file cannot be read, or where two names that are not UTF-8 show alike
+    // and either might be meant; the window then says which file it could not read.
+    void noCopyOfWhatCannotBeTold()
+    {
+        ParticipantCopies copies;
+        QVERIFY(copies.copyOf(folder(), QStringLiteral("fehlt.dat")).isEmpty());
+        QVERIFY(copies.copyOf(folder(), QStringLiteral("kurz.dat")).isEmpty());
+        const QByteArray raw = QFile::encodeName(folder());
+        const QByteArray bytes = TestBytes::ofRecord(chapter6With({1}));
+        for (const QByteArray &name : {QByteArray("/x\xfc.dat"), QByteArray("/x\xe4.dat")})
+            writeNamedAsTheSystemSpellsIt(raw + name, bytes);
+        const auto remove = qScopeGuard([&raw] {
+            ::unlink((raw + "/x\xfc.dat").constData());
+            ::unlink((raw + "/x\xe4.dat").constData());
+        });
+        QVERIFY(copies.copyOf(folder(), QStringLiteral("x\uFFFD.dat")).isEmpty());
+        QCOMPARE(TestFiles::readBytes(copies.copyOf(folder(), QStringLiteral("gruppe/carla.dat"))),
+                 TestFiles::readBytes(folder() + QStringLiteral("/gruppe/carla.dat")));
+
+        QTRY_COMPARE(m_table->model()->rowCount(), 5);
+        ProgramStart::setStarter([](const QString &, const QStringList &) { return true; });
+        m_table->setFocus();
+        m_table->setCurrentIndex(m_table->model()->index(4, 0)); // the two x?.dat sort last
+        DialogScript::acknowledgeNext();
+        QTest::keyClick(m_table, Qt::Key_Return);
+        QCOMPARE(DialogScript::shownTexts().constLast(),
+                 QStringLiteral("error: Die Antwortdatei x\uFFFD.dat lässt sich nicht lesen."));
         ProgramStart::setStarter({});
     }
 
@@ -219,7 +340,7 @@ private Q_SLOTS:
         auto *chart = m_window->findChild<ChapterChart *>(QStringLiteral("ChapterChart"));
         QVERIFY(chart);
         QCOMPARE(chart->categories().at(4), QStringLiteral("Abschluss<br>n = 1"));
-        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 3"));
 
         // Beside it the figures per chapter: 87, 12 and 100 % in chapter 6; nobody has all six.
         auto *chapters = m_window->findChild<QTableView *>(QStringLiteral("ChapterTable"));
@@ -227,7 +348,8 @@ private Q_SLOTS:
         const QAbstractItemModel *model = chapters->model();
         QCOMPARE(model->rowCount(), 7);
         QCOMPARE(model->index(5, 1).data().toString(), QStringLiteral("3"));
-        QCOMPARE(model->index(5, 3).data().toString(), QStringLiteral("87,0"));
+        QCOMPARE(model->index(5, 0).data().toString(), QStringLiteral("6 PM-SW-Werkzeuge"));
+        QCOMPARE(model->index(5, 3).data().toString(), QStringLiteral("87,0 %"));
         QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Gesamt"));
         QCOMPARE(model->index(6, 2).data().toString(), QStringLiteral("–"));
         QVERIFY(model->headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("Cronbach")));
@@ -278,20 +400,21 @@ private Q_SLOTS:
         QVERIFY(sideBySide->isVisible());
         QTest::keyClick(m_window.get(), Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(sideBySide->isChecked()); // an access key clicks with a short delay
-        // The one subfolder is the one group; the files beside it belong to none.
-        QCOMPARE(seriesNames(chart), QStringList{"gruppe"});
+        // The one subfolder is a group, the files beside it are "(ohne Gruppe)".
+        const QStringList both{"gruppe", "(ohne Gruppe)"};
+        QCOMPARE(seriesNames(chart), both);
         QVERIFY(chart->chart()->legend()->isVisible());
-        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 1"));
+        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 1 / 2"));
         // The filter applies to the groups as well.
         filter->setText(QStringLiteral("anna"));
-        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 0"));
-        QVERIFY(seriesNames(chart).isEmpty());
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 0 / 1"));
+        QCOMPARE(seriesNames(chart), both);
         filter->clear();
-        QTRY_COMPARE(seriesNames(chart), QStringList{"gruppe"});
+        QTRY_COMPARE(chart->categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 1 / 2"));
         sideBySide->click();
         QCOMPARE(seriesNames(chart), QStringList{QString()});
         QVERIFY(!chart->chart()->legend()->isVisible());
-        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 3"));
+        QCOMPARE(chart->categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 3"));
 
         // Several groups: a box each, its own colour, the counts under the label in their order.
         ChapterChart groups;
@@ -299,8 +422,8 @@ private Q_SLOTS:
         for (const char *file : {"A/anna.dat", "A/bert.dat", "B/carla.dat", "dora.dat"})
             results.append(scoreParticipant(QString::fromUtf8(file), chapter6With({1})));
         groups.setGroups(results.groupSpreads());
-        QCOMPARE(seriesNames(&groups), (QStringList{"A", "B"}));
-        QCOMPARE(groups.categories().at(5), QStringLiteral("PM-SW-Werkzeuge<br>n = 2 / 1"));
+        QCOMPARE(seriesNames(&groups), (QStringList{"A", "B", "(ohne Gruppe)"}));
+        QCOMPARE(groups.categories().at(5), QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 2 / 1<br>1"));
         const QList<QAbstractSeries *> series = groups.chart()->series();
         QVERIFY(qobject_cast<QBoxPlotSeries *>(series.at(0))->brush() !=
                 qobject_cast<QBoxPlotSeries *>(series.at(1))->brush());
@@ -338,6 +461,114 @@ private Q_SLOTS:
         QApplication::sendEvent(view->viewport(), &help);
         QTRY_COMPARE(QToolTip::text(), model->index(0, 1).data(Qt::ToolTipRole).toString());
         QToolTip::hideText();
+    }
+
+    // Side by side, the table beside the chart gives each group's figures, in the legend's
+    // order; otherwise the class's (or the chosen group's).
+    void groupsSideBySideGiveTheirFigures()
+    {
+        auto *sideBySide = m_window->findChild<QCheckBox *>(QStringLiteral("GroupsSideBySide"));
+        auto *chapters = m_window->findChild<QTableView *>(QStringLiteral("ChapterTable"));
+        m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(1);
+        QTRY_VERIFY(sideBySide->isVisible());
+        sideBySide->click();
+        const QAbstractItemModel *model = chapters->model();
+        QCOMPARE(model->rowCount(), 2 * 7);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
+        QCOMPARE(model->index(5, 0).data().toString(), QStringLiteral("gruppe"));
+        QCOMPARE(model->index(5, 2).data().toString(), QStringLiteral("1"));  // carla
+        QCOMPARE(model->index(5, 3).data().toString(), QStringLiteral("100,0 %"));
+        QCOMPARE(model->index(12, 0).data().toString(), QStringLiteral("(ohne Gruppe)"));
+        QCOMPARE(model->index(12, 2).data().toString(), QStringLiteral("2"));  // anna and bernd
+        QCOMPARE(model->index(12, 4).data().toString(), QStringLiteral("49,5 %")); // median of 87 and 12
+        sideBySide->click();
+        QCOMPARE(chapters->model()->rowCount(), 7);
+    }
+
+    // A filter that takes no file says so where the class's standing is said, and leaves the
+    // exports off until it takes files again.
+    void aFilterThatTakesNothingSaysSo()
+    {
+        auto *filter = m_window->findChild<QLineEdit *>(QStringLiteral("Filter"));
+        auto *status = m_window->findChild<QLabel *>(QStringLiteral("Status"));
+        auto *csv = m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"));
+        auto *pdf = m_window->findChild<QPushButton *>(QStringLiteral("SavePdf"));
+        QVERIFY(csv->isEnabled());
+        filter->setText(QStringLiteral("zzz"));
+        QCOMPARE(status->text(), QStringLiteral("Keine Antwortdatei passt zum Filter „zzz“."));
+        QVERIFY(!csv->isEnabled() && !pdf->isEnabled());
+        QCOMPARE(csv->toolTip(), status->text());
+        filter->setText(QStringLiteral("ann"));
+        QVERIFY(csv->isEnabled() && pdf->isEnabled());
+        QCOMPARE(status->text(), QStringLiteral("3 Dateien ausgewertet, 1 nicht auswertbar."));
+    }
+
+    // Every chapter's label with its n under the boxes, and every bin's range under the bars,
+    // whole, at the smallest window the overview is made for and at a common laptop's.
+    void chartLabelsStayWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("sideBySide");
+        for (const QSize size : {QSize(1024, 600), QSize(1366, 768)})
+            for (const bool sideBySide : {false, true})
+                QTest::addRow("%dx%d%s", size.width(), size.height(), sideBySide ? " groups" : "")
+                    << size << sideBySide;
+    }
+
+    void chartLabelsStayWhole()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, sideBySide);
+        m_window->resize(size);
+        m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(1);
+        if (sideBySide)
+            m_window->findChild<QCheckBox *>(QStringLiteral("GroupsSideBySide"))->click();
+        auto *chart = m_window->findChild<ChapterChart *>(QStringLiteral("ChapterChart"));
+        auto *histogram = m_window->findChild<TotalHistogram *>(QStringLiteral("TotalHistogram"));
+        QTRY_VERIFY(chart->isVisible() && histogram->isVisible());
+        const auto labels = [](QChartView *view, const QString &pattern) {
+            QStringList texts;
+            const QRegularExpression expression(pattern);
+            for (QGraphicsItem *item : view->scene()->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+                    text && text->isVisible() && expression.match(text->toPlainText()).hasMatch())
+                    texts.append(text->toPlainText());
+            return texts;
+        };
+        QTRY_COMPARE(labels(chart, QStringLiteral("n = ")).size(), 6);
+        for (const QString &label : labels(chart, QStringLiteral("n = ")))
+            QVERIFY2(!label.contains(u'…'), qPrintable(label));
+        QTRY_COMPARE(labels(histogram, QStringLiteral("^\\d+–\\d+$")).size(), 10);
+        QVERIFY(labels(histogram, QStringLiteral("…")).isEmpty());
+
+        // Five large groups side by side in a chart of that size: two counts a line.
+        ClassResults results;
+        for (const char *group : {"A", "B", "C", "D", "E"})
+            for (int number = 0; number < 120; ++number)
+                results.append(scoreParticipant(QStringLiteral("%1/%2.dat").arg(QLatin1StringView(group)).arg(number),
+                                                chapter6With({1})));
+        ChapterChart groups;
+        groups.setGroups(results.groupSpreads());
+        QCOMPARE(groups.categories().at(5),
+                 QStringLiteral("PM-SW-<br>Werkzeuge<br>n = 120 / 120<br>120 / 120<br>120"));
+        groups.resize(chart->size());
+        groups.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&groups));
+        QTRY_COMPARE(labels(&groups, QStringLiteral("n = ")).size(), 6);
+    }
+
+    // The item table's hint column holds its longest hint; the unusable files' names take the
+    // room they need beside their reasons.
+    void columnsHoldTheirTexts()
+    {
+        auto *items = m_window->findChild<QTableView *>(QStringLiteral("ItemTable"));
+        QVERIFY(items->columnWidth(ClassColumns::Hint) >=
+                items->fontMetrics().horizontalAdvance(QStringLiteral("negative Trennschärfe")));
+        auto *unusable = m_window->findChild<QTreeWidget *>(QStringLiteral("UnusableList"));
+        m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(3);
+        QTRY_VERIFY(unusable->isVisible());
+        QVERIFY(unusable->columnWidth(0) >= unusable->fontMetrics().horizontalAdvance(QStringLiteral("kurz.dat")));
+        QVERIFY(unusable->columnWidth(0) < unusable->viewport()->width() / 2);
     }
 
     void itemAnalysisPutsTheHardestFirstAndShowsTheSelectedQuestion()
