@@ -301,8 +301,9 @@ private Q_SLOTS:
         const QString table = exports.filePath(QStringLiteral("Kurs.csv"));
         DialogScript::chooseNextFile(table);
         m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"))->click();
+        // The files are written beside the window's thread.
+        QTRY_VERIFY(status().startsWith(QStringLiteral("Gespeichert, Stand von ")));
         QVERIFY(TestFiles::readBytes(table).startsWith("\xEF\xBB\xBFStand von "));
-        QVERIFY(status().startsWith(QStringLiteral("Gespeichert, Stand von ")));
 
         writeRecord(away + QStringLiteral("/bernd.dat"), High);
         QVERIFY(QDir().rename(away, folder));
