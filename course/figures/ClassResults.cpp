@@ -27,6 +27,7 @@ void ClassResults::addFigures(const ParticipantResult &result)
 {
     if (!isIncluded(result))
         return;
+    ++m_included;
     m_items.add(result);
     m_spread.add(result);
     addToGroup(result, +1);
@@ -36,6 +37,7 @@ void ClassResults::removeFigures(const ParticipantResult &result)
 {
     if (!isIncluded(result))
         return;
+    --m_included;
     m_items.remove(result);
     m_spread.remove(result);
     addToGroup(result, -1);
@@ -59,6 +61,7 @@ void ClassResults::addToGroup(const ParticipantResult &result, int sign)
 void ClassResults::setFilter(const ParticipantFilter &filter)
 {
     m_filter = filter;
+    m_included = 0;
     m_items = ItemAnalysis();
     m_spread = ChapterSpread();
     m_groupSpreads.clear();
@@ -96,12 +99,6 @@ void ClassResults::visitGroups(const QStringList &groups,
     for (const ParticipantResult &result : m_results)
         if (const auto found = indexOf.constFind(groupOf(result.file)); found != indexOf.cend() && isIncluded(result))
             visit(*found, result);
-}
-
-qsizetype ClassResults::includedCount() const
-{
-    return qsizetype(std::count_if(m_results.begin(), m_results.end(),
-                                   [this](const ParticipantResult &result) { return isIncluded(result); }));
 }
 
 std::vector<QuestionStatistics> ClassResults::questions() const

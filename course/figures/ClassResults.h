@@ -36,7 +36,7 @@ public:
     void visitGroups(const QStringList &groups,
                      const std::function<void(qsizetype, const ParticipantResult &)> &visit) const;
     // How many usable files the filter takes.
-    qsizetype includedCount() const;
+    qsizetype includedCount() const { return m_included; }
 
     const ParticipantFilter &filter() const { return m_filter; }
     bool isIncluded(const ParticipantResult &result) const { return m_filter.matches(result.file); }
@@ -81,6 +81,7 @@ private:
     QHash<QString, RowKey> m_keyOf;
     RowKey m_nextKey = 0;
     QMap<QString, QString> m_unusable;
+    qsizetype m_included = 0; // usable files the filter takes
     ItemAnalysis m_items;
     ChapterSpread m_spread;
     // Per group: its files, whatever the filter takes; and the spread of those it takes,

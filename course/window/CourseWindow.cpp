@@ -210,7 +210,13 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         // A pass after a cancelled one reads every file not read yet, so it completes the class.
         m_partial = cancelled;
         refreshFigures();
-        m_status->setText(statusText());
+        // A re-check that finds nothing new leaves the line as it is, such as the note that
+        // the CSV files were saved.
+        if (const QString text = statusText(); text != m_passStatus || m_statusShowsReading) {
+            m_status->setText(text);
+            m_passStatus = text;
+        }
+        m_statusShowsReading = false;
         updateExports();
     });
     connect(&m_report, &QFutureWatcher<QString>::progressValueChanged, this, [this](int done) {
@@ -236,7 +242,9 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
 
 CourseWindow::~CourseWindow()
 {
-    delete m_questionFigures; // waits for a job still copying the table's results
+    // Both wait for work still reading the table's results.
+    delete m_questionFigures;
+    delete m_tableProxy;
     m_report.cancel();
     m_report.waitForFinished();
 }
@@ -413,8 +421,10 @@ bool CourseWindow::isWorkingOutFigures() const
 
 void CourseWindow::showReading(const QString &what)
 {
-    if (m_reading)
+    if (m_reading) {
         m_status->setText(QStringLiteral("Der Ordner wird gelesen: %1 …").arg(what));
+        m_statusShowsReading = true;
+    }
 }
 
 void CourseWindow::refreshUnusable()
@@ -457,7 +467,7 @@ QString CourseWindow::nothingToExportText() const
         // A reading cancelled before its first file says nothing about the folder.
         return m_partial ? nothingReadText() : noAnswerFilesText(m_loader->folder());
     }
-    if (m_tableProxy->rowCount() == 0 && !results.filter().isEmpty())
+    if (results.includedCount() == 0 && !results.filter().isEmpty())
         return noMatchText(results.filter());
     return {};
 }

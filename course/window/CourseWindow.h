@@ -77,6 +77,8 @@ private:
     ReadingState m_exportState;
     QString m_exportBusy;
     QString m_exportCancelled;
+    QString m_passStatus;              // what the status line said at the last pass's end
+    bool m_statusShowsReading = false; // it shows a pass's progress since
     bool m_partial = false; // the last pass was cancelled: the class holds only what was read
     // Until the pass's or the report's end has been handled here; the work itself may have
     // ended a little earlier, with parts of the class still on their way.

@@ -300,7 +300,10 @@ private Q_SLOTS:
         QTemporaryDir exports;
         const QString table = exports.filePath(QStringLiteral("Kurs.csv"));
         DialogScript::chooseNextFile(table);
-        m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"))->click();
+        // A re-check of the folder holds the exports back while it runs.
+        auto *saveCsv = m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"));
+        QTRY_VERIFY(saveCsv->isEnabled());
+        saveCsv->click();
         // The files are written beside the window's thread.
         QTRY_VERIFY(status().startsWith(QStringLiteral("Gespeichert, Stand von ")));
         QVERIFY(TestFiles::readBytes(table).startsWith("\xEF\xBB\xBFStand von "));
