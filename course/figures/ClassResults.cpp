@@ -3,6 +3,7 @@
 #include "ClassGroups.h"
 
 #include <algorithm>
+#include <utility>
 
 void ClassResults::reserve(std::size_t files)
 {
@@ -160,7 +161,7 @@ bool ClassResults::readFolder(const QString &folder)
     ClassScanRequest request;
     request.folder = folder;
     scanClass(
-        request, [] { return false; },
+        std::move(request), [] { return false; },
         [&](ClassBatch &&batch, int, int total) {
             if (m_results.empty())
                 reserve(std::size_t(total));

@@ -1,6 +1,7 @@
 #include "ClassLoader.h"
 
 #include "FolderWatch.h"
+#include "FreedMemory.h"
 #include "UnusableReport.h"
 
 #include <QPromise>
@@ -21,6 +22,7 @@ ClassLoader::ClassLoader(ClassBatchSink *sink, QObject *parent)
     : QObject(parent), m_sink(sink), m_watch(new FolderWatch(this)), m_receiver(std::make_shared<Receiver>())
 {
     m_receiver->loader = this;
+    FreedMemory::keepTrimmed();
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
     m_recheck.setInterval(RecheckMs);
@@ -165,9 +167,10 @@ void ClassLoader::start(Pass pass)
                     },
                     Qt::QueuedConnection);
         };
-    m_running.setFuture(QtConcurrent::run(&readingPool(), [request, deliver](QPromise<void> &promise) {
+    m_running.setFuture(QtConcurrent::run(&readingPool(), [request = std::move(request), deliver](
+                                                              QPromise<void> &promise) mutable {
         scanClass(
-            request, [&promise] { return promise.isCanceled(); },
+            std::move(request), [&promise] { return promise.isCanceled(); },
             [&](ClassBatch &&batch, int done, int total) {
                 deliver(std::move(batch));
                 promise.setProgressRange(0, total);
@@ -218,6 +221,7 @@ void ClassLoader::passFinished()
     if (wasReading)
         Q_EMIT runningChanged(false);
     Q_EMIT finished(cancelled);
+    FreedMemory::releaseSoon();
     if (m_changedMeanwhile && !m_stopped)
         m_settle.start();
     else if (m_unreachableSince.isValid() && !m_stopped)

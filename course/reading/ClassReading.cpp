@@ -115,9 +115,19 @@ private:
     const qint64 m_started;
 };
 
-QStringList removedFiles(const ClassScanRequest &request, const std::vector<ClassListing::File> &files)
+// Files known before take the name they were known by: the rows, the stamps and this pass
+// then share one copy of it, and the listing's own copy goes with the listing.
+QStringList shareNamesAndFindRemoved(const ClassScanRequest &request, std::vector<ClassListing::File> &files)
 {
     if (request.known.isEmpty())
+        return {};
+    qsizetype stillListed = 0;
+    for (ClassListing::File &file : files)
+        if (const auto known = request.known.constFind(file.name); known != request.known.cend()) {
+            file.name = known.key();
+            ++stillListed;
+        }
+    if (stillListed == request.known.size())
         return {};
     QSet<QString> listed;
     listed.reserve(qsizetype(files.size()));
@@ -153,7 +163,7 @@ QThreadPool &readingPool()
     return pool;
 }
 
-void scanClass(const ClassScanRequest &request, const std::function<bool()> &cancelled,
+void scanClass(ClassScanRequest request, const std::function<bool()> &cancelled,
                const std::function<void(ClassBatch &&batch, int done, int total)> &deliver)
 {
     QElapsedTimer sinceReport;
@@ -173,7 +183,9 @@ void scanClass(const ClassScanRequest &request, const std::function<bool()> &can
         deliver(std::move(batch), 0, 0);
         return;
     }
-    QStringList removed = removedFiles(request, listing.files);
+    QStringList removed = shareNamesAndFindRemoved(request, listing.files);
+    if (!request.recheck)
+        request.known = {};
     Pass pass(request, std::move(listing));
     const auto &files = pass.listing().files;
     const int total = int(files.size());

@@ -79,6 +79,8 @@ QThreadPool &readingPool();
 // relative paths. A name that is not valid in the system's encoding is shown with
 // replacement characters but opened by its own bytes. `deliver` receives the parts in
 // order with the files done and the files to do; `cancelled` is asked between folders,
-// entries and files and ends the pass early, without a further part.
-void scanClass(const ClassScanRequest &request, const std::function<bool()> &cancelled,
+// entries and files and ends the pass early, without a further part. A pass that reads
+// every file lets go of `known` before its first part, so the caller's table it shares
+// takes the part's stamps without being copied.
+void scanClass(ClassScanRequest request, const std::function<bool()> &cancelled,
                const std::function<void(ClassBatch &&batch, int done, int total)> &deliver);
