@@ -9,7 +9,7 @@ void ClassResults::reserve(std::size_t files)
 {
     m_results.reserve(files);
     m_keys.reserve(files);
-    m_keyOf.reserve(qsizetype(files));
+    m_keyOf.reserve(files);
 }
 
 qsizetype ClassResults::rowOfKey(RowKey key) const
@@ -20,8 +20,8 @@ qsizetype ClassResults::rowOfKey(RowKey key) const
 
 qsizetype ClassResults::rowOf(const QString &file) const
 {
-    const auto found = m_keyOf.constFind(file);
-    return found == m_keyOf.cend() ? -1 : rowOfKey(*found);
+    const auto found = m_keyOf.find(file);
+    return found == m_keyOf.end() ? -1 : rowOfKey(found->second);
 }
 
 void ClassResults::addFigures(const ParticipantResult &result)
@@ -51,7 +51,7 @@ void ClassResults::addToGroup(const ParticipantResult &result, int sign)
     taken += sign;
     if (taken == 0) {
         m_groupTaken.remove(group);
-        m_groupSpreads.remove(group);
+        m_groupSpreads.erase(group);
     } else if (sign > 0) {
         m_groupSpreads[group].add(result);
     } else {
@@ -75,8 +75,8 @@ NamedSpreads ClassResults::groupSpreads() const
 {
     NamedSpreads spreads;
     for (const QString &name : groups()) {
-        const auto found = m_groupSpreads.constFind(name);
-        spreads.emplace_back(name, found == m_groupSpreads.cend() ? ChapterSpread() : *found);
+        const auto found = m_groupSpreads.find(name);
+        spreads.emplace_back(name, found == m_groupSpreads.end() ? ChapterSpread() : found->second);
     }
     return spreads;
 }
@@ -111,7 +111,7 @@ void ClassResults::append(ParticipantResult result)
 {
     addFigures(result);
     ++m_groupFiles[groupOf(result.file)];
-    m_keyOf.insert(result.file, m_nextKey);
+    m_keyOf.emplace(result.file, m_nextKey);
     m_keys.push_back(m_nextKey++);
     m_results.push_back(std::move(result));
 }
@@ -129,7 +129,7 @@ void ClassResults::removeRange(qsizetype first, qsizetype count)
     const auto begin = m_results.begin() + first;
     for (auto it = begin; it != begin + count; ++it) {
         removeFigures(*it);
-        m_keyOf.remove(it->file);
+        m_keyOf.erase(it->file);
         if (const QString group = groupOf(it->file); --m_groupFiles[group] == 0)
             m_groupFiles.remove(group);
     }

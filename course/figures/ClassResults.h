@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 // Everything known about a class: the usable files' results, kept in the order they
@@ -78,7 +79,9 @@ private:
 
     std::vector<ParticipantResult> m_results;
     std::vector<RowKey> m_keys; // of each row, rising
-    QHash<QString, RowKey> m_keyOf;
+    // Standard containers where Qt's would share their data with a copy made beside the
+    // window's thread, and so make the window's thread copy all of it at its next change.
+    std::unordered_map<QString, RowKey> m_keyOf;
     RowKey m_nextKey = 0;
     QMap<QString, QString> m_unusable;
     qsizetype m_included = 0; // usable files the filter takes
@@ -87,7 +90,7 @@ private:
     // Per group: its files, whatever the filter takes; and the spread of those it takes,
     // with their number (a group with none taken has no spread).
     QHash<QString, int> m_groupFiles;
-    QHash<QString, ChapterSpread> m_groupSpreads;
+    std::unordered_map<QString, ChapterSpread> m_groupSpreads;
     QHash<QString, int> m_groupTaken;
     ParticipantFilter m_filter;
 };

@@ -32,7 +32,11 @@ ChaptersTab::ChaptersTab(const ClassResults &results, QWidget *parent)
     m_sideBySide->setAccessibleName(QStringLiteral("Gruppen nebeneinander"));
     m_sideBySide->setToolTip(QStringLiteral("Für jede Gruppe eigene Kennzahlen und Kästen, in der Legende benannt"));
     m_sideBySide->hide();
-    connect(m_sideBySide, &QCheckBox::toggled, this, &ChaptersTab::refreshChart);
+    connect(m_sideBySide, &QCheckBox::toggled, this, [this](bool sideBySide) {
+        refreshChart();
+        if (sideBySide)
+            Q_EMIT groupFiguresWanted();
+    });
     boxesLayout->addWidget(m_sideBySide);
     m_chart->setObjectName(QStringLiteral("ChapterChart"));
     m_chart->setFocusPolicy(Qt::StrongFocus);
@@ -67,12 +71,21 @@ void ChaptersTab::refresh(bool hasGroups)
     m_histogram->setSpread(m_results.spread());
 }
 
+bool ChaptersTab::showsGroups() const
+{
+    return m_sideBySide->isChecked() && m_hasGroups;
+}
+
+void ChaptersTab::showGroupFigures(const std::vector<GroupColumns::Row> &rows)
+{
+    m_groups->setRows(rows);
+}
+
 void ChaptersTab::refreshChart()
 {
     // Side by side, the table too gives each group's figures, in the legend's order.
-    if (m_sideBySide->isChecked() && m_hasGroups) {
+    if (showsGroups()) {
         m_chart->setGroups(m_results.groupSpreads());
-        m_groups->setRows(GroupColumns::rows(m_results));
         m_chapterTable->setModel(m_groups);
         m_chapterTable->setAccessibleName(QStringLiteral("Kennzahlen je Gruppe und Kapitel"));
     } else {

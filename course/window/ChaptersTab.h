@@ -24,6 +24,14 @@ public:
 
     // Draws the class's current figures; groups side by side only where it has groups.
     void refresh(bool hasGroups);
+    // Whether the groups stand side by side, so their figures are wanted.
+    bool showsGroups() const;
+    // The figures per group, worked out beside the window's thread (BackgroundFigures).
+    void showGroupFigures(const std::vector<GroupColumns::Row> &rows);
+
+Q_SIGNALS:
+    // The groups were put side by side: their figures are wanted for the class as it is.
+    void groupFiguresWanted();
 
 private:
     void refreshChart();

@@ -18,7 +18,7 @@
 #include "ParticipantsTab.h"
 #include "Pictures.h"
 #include "ProgramStart.h"
-#include "QuestionFigures.h"
+#include "BackgroundFigures.h"
 #include "QuestionsTab.h"
 #include "UnusableTab.h"
 #include "WindowGeometry.h"
@@ -59,7 +59,7 @@ QPushButton *addButton(QLayout *layout, const char *name, const QString &caption
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
       m_tableProxy(new ParticipantProxy(m_model, this)), m_figuresTimer(new QTimer(this)),
-      m_questionFigures(new QuestionFigures(*m_model, this))
+      m_figures(new BackgroundFigures(*m_model, this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
@@ -160,7 +160,9 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         if (!m_figuresTimer->isActive())
             m_figuresTimer->start();
     });
-    connect(m_questionFigures, &QuestionFigures::ready, m_questions, &QuestionsTab::showQuestions);
+    connect(m_figures, &BackgroundFigures::questionsReady, m_questions, &QuestionsTab::showQuestions);
+    connect(m_figures, &BackgroundFigures::groupsReady, m_chapters, &ChaptersTab::showGroupFigures);
+    connect(m_chapters, &ChaptersTab::groupFiguresWanted, this, [this] { m_figures->refresh(true); });
     connect(m_model, &ClassTableModel::unusableChanged, this, &CourseWindow::refreshUnusable);
     for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, rowsChanged, this, [this] {
@@ -243,7 +245,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
 CourseWindow::~CourseWindow()
 {
     // Both wait for work still reading the table's results.
-    delete m_questionFigures;
+    delete m_figures;
     delete m_tableProxy;
     m_report.cancel();
     m_report.waitForFinished();
@@ -411,12 +413,12 @@ void CourseWindow::refreshFigures()
     m_figuresTimer->stop();
     m_participants->setGroups(m_model->results().groups());
     m_chapters->refresh(m_participants->hasGroups());
-    m_questionFigures->refresh();
+    m_figures->refresh(m_chapters->showsGroups());
 }
 
 bool CourseWindow::isWorkingOutFigures() const
 {
-    return m_figuresTimer->isActive() || m_questionFigures->isWorking();
+    return m_figuresTimer->isActive() || m_figures->isWorking();
 }
 
 void CourseWindow::showReading(const QString &what)

@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
+class BackgroundFigures;
 class ChaptersTab;
 class ClassLoader;
 class ClassTableModel;
@@ -13,7 +14,6 @@ class FolderMessage;
 class ComparisonTab;
 class ParticipantProxy;
 class ParticipantsTab;
-class QuestionFigures;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -68,7 +68,7 @@ private:
     ClassLoader *m_loader;
     ParticipantProxy *m_tableProxy;
     QTimer *m_figuresTimer;
-    QuestionFigures *m_questionFigures;
+    BackgroundFigures *m_figures;
     ParticipantCopies m_copies; // what the evaluation opens in place of the participants' files
     QFutureWatcher<QString> m_report;
     // What the running export says: its files once saved, the rows it was made from, why the

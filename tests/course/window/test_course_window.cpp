@@ -472,6 +472,7 @@ private Q_SLOTS:
         m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(1);
         QTRY_VERIFY(sideBySide->isVisible());
         sideBySide->click();
+        QTRY_VERIFY(!m_window->isWorkingOutFigures()); // the groups' figures come from beside the window's thread
         const QAbstractItemModel *model = chapters->model();
         QCOMPARE(model->rowCount(), 2 * 7);
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
