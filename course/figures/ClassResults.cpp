@@ -26,57 +26,60 @@ qsizetype ClassResults::rowOf(const QString &file) const
 
 void ClassResults::addFigures(const ParticipantResult &result)
 {
-    if (!isIncluded(result))
-        return;
-    ++m_included;
-    m_items.add(result);
-    m_spread.add(result);
-    addToGroup(result, +1);
+    if (isIncluded(result))
+        m_figures.add(result, +1);
 }
 
 void ClassResults::removeFigures(const ParticipantResult &result)
 {
-    if (!isIncluded(result))
-        return;
-    --m_included;
-    m_items.remove(result);
-    m_spread.remove(result);
-    addToGroup(result, -1);
+    if (isIncluded(result))
+        m_figures.add(result, -1);
 }
 
-void ClassResults::addToGroup(const ParticipantResult &result, int sign)
+void ClassResults::Figures::add(const ParticipantResult &result, int sign)
 {
+    included += sign;
+    if (sign > 0) {
+        items.add(result);
+        spread.add(result);
+    } else {
+        items.remove(result);
+        spread.remove(result);
+    }
     const QString group = groupOf(result.file);
-    int &taken = m_groupTaken[group];
+    int &taken = groupTaken[group];
     taken += sign;
     if (taken == 0) {
-        m_groupTaken.remove(group);
-        m_groupSpreads.erase(group);
+        groupTaken.remove(group);
+        groupSpreads.erase(group);
     } else if (sign > 0) {
-        m_groupSpreads[group].add(result);
+        groupSpreads[group].add(result);
     } else {
-        m_groupSpreads[group].remove(result);
+        groupSpreads[group].remove(result);
     }
 }
 
-void ClassResults::setFilter(const ParticipantFilter &filter)
+ClassResults::Figures ClassResults::figuresFor(const ParticipantFilter &filter) const
+{
+    Figures figures;
+    for (const ParticipantResult &result : m_results)
+        if (filter.matches(result.file))
+            figures.add(result, +1);
+    return figures;
+}
+
+void ClassResults::setFilter(const ParticipantFilter &filter, Figures figures)
 {
     m_filter = filter;
-    m_included = 0;
-    m_items = ItemAnalysis();
-    m_spread = ChapterSpread();
-    m_groupSpreads.clear();
-    m_groupTaken.clear();
-    for (const ParticipantResult &result : m_results)
-        addFigures(result);
+    m_figures = std::move(figures);
 }
 
 NamedSpreads ClassResults::groupSpreads() const
 {
     NamedSpreads spreads;
     for (const QString &name : groups()) {
-        const auto found = m_groupSpreads.find(name);
-        spreads.emplace_back(name, found == m_groupSpreads.end() ? ChapterSpread() : found->second);
+        const auto found = m_figures.groupSpreads.find(name);
+        spreads.emplace_back(name, found == m_figures.groupSpreads.end() ? ChapterSpread() : found->second);
     }
     return spreads;
 }
@@ -104,7 +107,7 @@ void ClassResults::visitGroups(const QStringList &groups,
 
 std::vector<QuestionStatistics> ClassResults::questions() const
 {
-    return questionStatistics(m_items, m_results, m_filter);
+    return questionStatistics(m_figures.items, m_results, m_filter);
 }
 
 void ClassResults::append(ParticipantResult result)

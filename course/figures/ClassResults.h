@@ -24,8 +24,8 @@ public:
     const std::vector<ParticipantResult> &results() const { return m_results; }
     // Unusable files and their reasons, by file.
     const QMap<QString, QString> &unusable() const { return m_unusable; }
-    const ItemAnalysis &items() const { return m_items; }
-    const ChapterSpread &spread() const { return m_spread; }
+    const ItemAnalysis &items() const { return m_figures.items; }
+    const ChapterSpread &spread() const { return m_figures.spread; }
     // The spread of each group among the participants the filter takes, in the order of
     // groups(), those it takes none of with an empty spread.
     NamedSpreads groupSpreads() const;
@@ -37,12 +37,31 @@ public:
     void visitGroups(const QStringList &groups,
                      const std::function<void(qsizetype, const ParticipantResult &)> &visit) const;
     // How many usable files the filter takes.
-    qsizetype includedCount() const { return m_included; }
+    qsizetype includedCount() const { return m_figures.included; }
 
     const ParticipantFilter &filter() const { return m_filter; }
     bool isIncluded(const ParticipantResult &result) const { return m_filter.matches(result.file); }
+    // The running figures over the participants a filter takes.
+    class Figures
+    {
+        friend class ClassResults;
+        void add(const ParticipantResult &result, int sign);
+
+        qsizetype included = 0; // usable files the filter takes
+        ItemAnalysis items;
+        ChapterSpread spread;
+        // The spread of each group's files the filter takes, with their number (a group
+        // with none taken has no spread).
+        std::unordered_map<QString, ChapterSpread> groupSpreads;
+        QHash<QString, int> groupTaken;
+    };
+    // The figures the filter would take, worked out over the participants as they stand,
+    // these figures left as they are: beside the window's thread, for a large class.
+    Figures figuresFor(const ParticipantFilter &filter) const;
+    // Takes the filter with its figures, worked out by figuresFor() over these participants.
+    void setFilter(const ParticipantFilter &filter, Figures figures);
     // Works the running figures out again over the participants the new filter takes.
-    void setFilter(const ParticipantFilter &filter);
+    void setFilter(const ParticipantFilter &filter) { setFilter(filter, figuresFor(filter)); }
 
     // Every question in chapter order, with the upper and lower groups' ticks (worked out
     // when asked: questionStatistics() in ClassGroups.h).
@@ -75,7 +94,6 @@ public:
 private:
     void addFigures(const ParticipantResult &result);
     void removeFigures(const ParticipantResult &result);
-    void addToGroup(const ParticipantResult &result, int sign);
 
     std::vector<ParticipantResult> m_results;
     std::vector<RowKey> m_keys; // of each row, rising
@@ -84,13 +102,7 @@ private:
     std::unordered_map<QString, RowKey> m_keyOf;
     RowKey m_nextKey = 0;
     QMap<QString, QString> m_unusable;
-    qsizetype m_included = 0; // usable files the filter takes
-    ItemAnalysis m_items;
-    ChapterSpread m_spread;
-    // Per group: its files, whatever the filter takes; and the spread of those it takes,
-    // with their number (a group with none taken has no spread).
-    QHash<QString, int> m_groupFiles;
-    std::unordered_map<QString, ChapterSpread> m_groupSpreads;
-    QHash<QString, int> m_groupTaken;
+    QHash<QString, int> m_groupFiles; // per group its files, whatever the filter takes
     ParticipantFilter m_filter;
+    Figures m_figures;
 };

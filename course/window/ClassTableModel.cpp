@@ -3,6 +3,8 @@
 #include "ClassColumns.h"
 #include "FileNameOrder.h"
 
+#include <QtConcurrent>
+
 #include <algorithm>
 
 namespace {
@@ -17,6 +19,8 @@ ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     m_nextTurn.setSingleShot(true);
     m_nextTurn.setInterval(0);
+    connect(&m_filtering, &QFutureWatcher<std::pair<ParticipantFilter, ClassResults::Figures>>::finished, this,
+            &ClassTableModel::filteringFinished);
     connect(&m_nextTurn, &QTimer::timeout, this, [this] {
         m_turn.invalidate();
         if (isCatchingUp() && turnHasRoom())
@@ -46,6 +50,10 @@ void ClassTableModel::applyBatch(ClassBatch &&batch)
 
 void ClassTableModel::catchUpNow()
 {
+    while (m_filterPending) {
+        m_filtering.waitForFinished();
+        filteringFinished();
+    }
     if (!isCatchingUp())
         return;
     turnHasRoom();
@@ -54,6 +62,8 @@ void ClassTableModel::catchUpNow()
 
 void ClassTableModel::catchUp(std::chrono::nanoseconds budget)
 {
+    if (m_filterPending)
+        return; // the parts wait for the figures being worked out; their end takes them in
     if (!m_sharing.tryLockForWrite()) {
         if (budget != std::chrono::nanoseconds::max()) {
             m_nextTurn.start(); // a copy is being made: the parts wait a turn
@@ -181,27 +191,74 @@ void ClassTableModel::removeLastRun()
 
 void ClassTableModel::clear()
 {
-    const QWriteLocker lock(&m_sharing);
-    beginResetModel();
-    m_results.clear();
-    m_fileKeys = {};
-    m_arriving.clear();
-    m_leaving.clear();
-    endResetModel();
+    if (m_filterPending) {
+        m_filtering.waitForFinished(); // its figures were of the rows that go now
+        m_filterPending = false;
+    }
+    const bool filterChangedNow = m_results.filter() != m_wantedFilter;
+    {
+        const QWriteLocker lock(&m_sharing);
+        beginResetModel();
+        m_results.clear();
+        m_results.setFilter(m_wantedFilter);
+        m_fileKeys = {};
+        m_arriving.clear();
+        m_leaving.clear();
+        endResetModel();
+    }
+    if (filterChangedNow)
+        Q_EMIT filterChanged();
     Q_EMIT figuresChanged();
     Q_EMIT unusableChanged();
 }
 
 void ClassTableModel::setFilter(const ParticipantFilter &filter)
 {
-    if (filter == m_results.filter())
+    if (filter == m_wantedFilter)
         return;
+    m_wantedFilter = filter;
+    if (m_filterPending)
+        return; // the running work's end starts it again
+    if (rowCount() > m_workedOutAtOnce) {
+        startFiltering();
+        return;
+    }
     {
         const QWriteLocker lock(&m_sharing);
         m_results.setFilter(filter);
     }
     Q_EMIT filterChanged();
     Q_EMIT figuresChanged();
+}
+
+void ClassTableModel::startFiltering()
+{
+    // The work reads the rows under the sharing lock; the model changes nothing meanwhile.
+    m_filterPending = true;
+    m_filtering.setFuture(QtConcurrent::run([this, filter = m_wantedFilter] {
+        const QReadLocker lock(&m_sharing);
+        return std::pair{filter, m_results.figuresFor(filter)};
+    }));
+}
+
+void ClassTableModel::filteringFinished()
+{
+    if (!m_filterPending || !m_filtering.isFinished())
+        return; // taken in already by catchUpNow()
+    auto [filter, figures] = m_filtering.result();
+    if (filter != m_wantedFilter) {
+        startFiltering();
+        return;
+    }
+    m_filterPending = false;
+    {
+        const QWriteLocker lock(&m_sharing);
+        m_results.setFilter(filter, std::move(figures));
+    }
+    Q_EMIT filterChanged();
+    Q_EMIT figuresChanged();
+    if (isCatchingUp())
+        m_nextTurn.start();
 }
 
 int ClassTableModel::rowCount(const QModelIndex &parent) const

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QCollatorSortKey>
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QReadWriteLock>
 #include <QTimer>
 
@@ -55,8 +56,17 @@ public:
     void catchUpNow();
     // Tests take one part or one run of rows a turn, to see parts arriving in between.
     void setSlice(std::chrono::microseconds slice) { m_slice = slice; }
-    // The participants the rows, the figures and the exports take.
+    // The participants the rows, the figures and the exports take. A large class's figures
+    // are worked out beside the window's thread, and the rows wait for them meanwhile;
+    // filterChanged() follows when the filter holds.
     void setFilter(const ParticipantFilter &filter);
+    // Up to this many rows the figures for a filter, and the order of the rows, are worked
+    // out at once; beyond it beside the window's thread. Tests lower it to see that work.
+    static constexpr int WorkedOutAtOnce = 4000;
+    void setWorkedOutAtOnce(int rows) { m_workedOutAtOnce = rows; }
+    int workedOutAtOnce() const { return m_workedOutAtOnce; }
+    // Whether the figures for a filter are being worked out.
+    bool isFiltering() const { return m_filterPending; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -80,6 +90,8 @@ private:
     void queueRemoval(const QStringList &files);
     // Takes out the last queued run of neighbouring rows, or its last part if it is long.
     void removeLastRun();
+    void startFiltering();
+    void filteringFinished(); // takes the figures in, or works them out again for a newer filter
 
     ClassResults m_results;
     std::vector<QCollatorSortKey> m_fileKeys; // of each row
@@ -89,4 +101,8 @@ private:
     QElapsedTimer m_turn; // valid while a turn is open
     std::chrono::microseconds m_slice = Slice;
     mutable QReadWriteLock m_sharing{QReadWriteLock::Recursive};
+    int m_workedOutAtOnce = WorkedOutAtOnce;
+    ParticipantFilter m_wantedFilter; // the last asked for
+    QFutureWatcher<std::pair<ParticipantFilter, ClassResults::Figures>> m_filtering;
+    bool m_filterPending = false; // until the work's figures are taken in
 };

@@ -95,7 +95,7 @@ bool ParticipantProxy::taken(int sourceRow) const
 
 void ParticipantProxy::reorder()
 {
-    if (m_model->rowCount() > m_orderedAtOnce || m_ordering.isRunning()) {
+    if (m_model->rowCount() > m_model->workedOutAtOnce() || m_orderPending) {
         startOrdering();
         return;
     }
@@ -110,10 +110,11 @@ void ParticipantProxy::reorder()
 
 void ParticipantProxy::startOrdering()
 {
-    if (m_ordering.isRunning()) {
+    if (m_orderPending) {
         m_orderAgain = true;
         return;
     }
+    m_orderPending = true;
     m_orderAgain = false;
     m_changedMeanwhile.clear();
     // The model holds its changes back while the work reads it, a few hundred milliseconds
@@ -139,6 +140,7 @@ void ParticipantProxy::startOrdering()
 void ParticipantProxy::applyOrdered()
 {
     Ordered made = m_ordering.result();
+    m_orderPending = false;
     if (m_orderAgain || made.column != m_column || made.order != m_order || made.filter != m_model->results().filter()) {
         startOrdering();
         return;
@@ -297,7 +299,7 @@ void ParticipantProxy::sourceDataChanged(const QModelIndex &topLeft, const QMode
 {
     const int first = topLeft.row();
     const int last = bottomRight.row();
-    if (m_ordering.isRunning())
+    if (m_orderPending)
         for (int row = first; row <= last; ++row)
             m_changedMeanwhile.push_back(m_model->results().keyAt(row));
     // Rows whose figure sorted by changed may belong elsewhere now.

@@ -16,9 +16,9 @@ class ParticipantOrder;
 // The class table as the trainer sees it: only the rows the model's participant filter takes,
 // so the rows and the figures agree, in the order of the column sorted by (ParticipantOrder).
 // Rows that come, go or change take their places as they do, a part at a time. Sorting by
-// another column or filtering anew orders a large class beside the window's thread, while
-// the table keeps its order until the new one is applied in one step, so the window answers
-// meanwhile at a hundred thousand rows.
+// another column or filtering anew orders a large class (ClassTableModel::workedOutAtOnce())
+// beside the window's thread, while the table keeps its order until the new one is applied
+// in one step, so the window answers meanwhile at a hundred thousand rows.
 class ParticipantProxy : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -36,12 +36,8 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Classes up to this many rows are ordered at once; the work beside the window's thread
-    // pays only above it. Tests set it to 0 to see that work on small classes.
-    static constexpr int OrderedAtOnce = 4000;
-    void setOrderedAtOnce(int rows) { m_orderedAtOnce = rows; }
     // Whether an order or filter asked for is still being worked out.
-    bool isOrdering() const { return m_ordering.isRunning() || m_orderAgain; }
+    bool isOrdering() const { return m_orderPending; }
 
 Q_SIGNALS:
     // The order and filter last asked for are shown.
@@ -85,11 +81,11 @@ private:
     Qt::SortOrder m_order = Qt::AscendingOrder;
     int m_shownColumn = -1;
     Qt::SortOrder m_shownOrder = Qt::AscendingOrder;
-    int m_orderedAtOnce = OrderedAtOnce;
     // Counted under the model's sharing lock, so the work beside the thread reads it there.
     std::atomic<quint64> m_changes{0};
     QFutureWatcher<Ordered> m_ordering;
-    bool m_orderAgain = false; // asked for while the last order was still being worked out
+    bool m_orderPending = false; // until the work's order is applied
+    bool m_orderAgain = false;   // asked for while the last order was still being worked out
     // Rows read again while an order is worked out: they may belong elsewhere now.
     std::vector<ClassResults::RowKey> m_changedMeanwhile;
     bool m_removing = false; // between announcing rows that go and their going
