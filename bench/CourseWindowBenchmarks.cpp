@@ -1,10 +1,12 @@
 #include "Benchmarks.h"
 
 #include "ClassLoader.h"
+#include "ClassTableModel.h"
 #include "CourseWindow.h"
 #include "Dialogs.h"
 #include "GeneratedClass.h"
 #include "MonotonicClock.h"
+#include "ParticipantProxy.h"
 #include "Samples.h"
 #include "TableRow.h"
 
@@ -13,8 +15,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -168,7 +172,26 @@ public:
             m_table->sortByColumn(0, Qt::AscendingOrder);
             sorted = true;
         });
-        waitUntil([&] { return sorted; }, "the sorting");
+        waitUntil([&] { return sorted && !proxy()->isOrdering(); }, "the sorting");
+        settle(200);
+        probe.stop(lateness);
+    }
+
+    // A filter typed letter by letter that takes one group, and then cleared, each step's rows
+    // and figures waited for.
+    void filter(LatenessProbe &probe, Lateness &lateness)
+    {
+        auto *filter = m_window.findChild<QLineEdit *>(QStringLiteral("Filter"));
+        const QString text = QFileInfo(GeneratedClass::file(m_folder, 4200)).dir().dirName();
+        const int taken = m_files > 4200 ? 100 : m_files;
+        probe.start();
+        for (qsizetype typed = 1; typed <= text.size(); ++typed)
+            QTimer::singleShot(0, filter, [filter, typed, text] { filter->setText(text.left(typed)); });
+        waitUntil([&] { return filter->text() == text && !isWorking() && proxy()->rowCount() == taken; },
+                  "the filter");
+        QTimer::singleShot(0, filter, &QLineEdit::clear);
+        waitUntil([&] { return filter->text().isEmpty() && !isWorking() && proxy()->rowCount() == m_files; },
+                  "the filter's end");
         settle(200);
         probe.stop(lateness);
     }
@@ -232,6 +255,13 @@ private:
         waitUntil([&] { return m_passes > before && !m_window.loader()->isRunning(); }, "the reading");
     }
 
+    ParticipantProxy *proxy() const { return static_cast<ParticipantProxy *>(m_table->model()); }
+    bool isWorking() const
+    {
+        return proxy()->isOrdering() || m_window.isWorkingOutFigures() ||
+               static_cast<const ClassTableModel *>(proxy()->sourceModel())->isFiltering();
+    }
+
     CourseWindow m_window;
     QString m_folder;
     int m_files;
@@ -276,6 +306,9 @@ void runCourseWindowBenchmarks(int runs, int largeClass)
     Lateness reload{"Course window, „Neu einlesen“ (F5) of " + files + ": the longest turn", {}, {}, {}};
     Lateness sort{"Course window, sorting " + files + " by Datei: the longest turn", {}, {}, {}};
     Lateness csv{"Course window, „Als CSV speichern“ with " + files + ": the longest turn", {}, {}, {}};
+    Lateness filtering{"Course window, a filter typed letter by letter that takes one subfolder of " + files +
+                           ", then cleared: the longest turn",
+                       {}, {}, {}};
     Lateness sideBySide{"Course window, „Gruppen nebeneinander“ over " + groups +
                             " switched on and read again: the longest turn",
                         {}, {}, {}};
@@ -291,11 +324,12 @@ void runCourseWindowBenchmarks(int runs, int largeClass)
         window.reload(probe, reload);
         window.sortByFile(probe, sort);
         window.saveCsv(probe, csv, work.filePath(QStringLiteral("Kurs.csv")));
+        window.filter(probe, filtering);
         window.groupsSideBySide(probe, sideBySide);
         window.removeFolders(largeClass / 1000, aside);
         residentRemoved.add(residentKiB());
     }
-    for (const Lateness *lateness : {&first, &reload, &sort, &csv, &sideBySide})
+    for (const Lateness *lateness : {&first, &reload, &sort, &csv, &filtering, &sideBySide})
         printLateness(*lateness);
     TableRow::againstBaseline("Course window: from opening the folder until the table shows all " + files,
                               shown.medianMs(), bare.medianMs(), 1.5, "bare loop (open, read 395 bytes, close)")

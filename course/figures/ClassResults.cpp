@@ -9,7 +9,9 @@ void ClassResults::reserve(std::size_t files)
 {
     m_results.reserve(files);
     m_keys.reserve(files);
-    m_keyOf.reserve(files);
+    // Told less than it has room for, the hash table would shrink, moving every entry.
+    if (double(files) > double(m_keyOf.bucket_count()) * double(m_keyOf.max_load_factor()))
+        m_keyOf.reserve(files);
 }
 
 qsizetype ClassResults::rowOfKey(RowKey key) const
@@ -76,8 +78,10 @@ void ClassResults::setFilter(const ParticipantFilter &filter, Figures figures)
 
 NamedSpreads ClassResults::groupSpreads() const
 {
+    const QStringList names = groups();
     NamedSpreads spreads;
-    for (const QString &name : groups()) {
+    spreads.reserve(std::size_t(names.size()));
+    for (const QString &name : names) {
         const auto found = m_figures.groupSpreads.find(name);
         spreads.emplace_back(name, found == m_figures.groupSpreads.end() ? ChapterSpread() : found->second);
     }

@@ -172,6 +172,7 @@ void ClassLoader::start(Pass pass)
         scanClass(
             std::move(request), [&promise] { return promise.isCanceled(); },
             [&](ClassBatch &&batch, int done, int total) {
+                batch.listed = total;
                 deliver(std::move(batch));
                 promise.setProgressRange(0, total);
                 promise.setProgressValue(done);

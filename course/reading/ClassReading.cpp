@@ -184,8 +184,15 @@ void scanClass(ClassScanRequest request, const std::function<bool()> &cancelled,
         return;
     }
     QStringList removed = shareNamesAndFindRemoved(request, listing.files);
-    if (!request.recheck)
+    if (!request.recheck) {
         request.known = {};
+    } else {
+        // A re-check compares with the stamps until its end: it works on a table of its own,
+        // copied here rather than by the caller's next change to the table it shares.
+        QHash<QString, FileStamp> own = request.known;
+        own.detach();
+        request.known = std::move(own);
+    }
     Pass pass(request, std::move(listing));
     const auto &files = pass.listing().files;
     const int total = int(files.size());

@@ -49,6 +49,7 @@ struct ClassBatch {
     // What the pass learnt of the files it read or checked, for the next re-check.
     std::vector<std::pair<QString, FileStamp>> stamps;
     QStringList removed; // files known before that are gone; only in the last part
+    int listed = 0;      // the files the pass found, so the keeper makes room for them once
     bool folderUnreadable = false;
 };
 
@@ -79,8 +80,8 @@ QThreadPool &readingPool();
 // relative paths. A name that is not valid in the system's encoding is shown with
 // replacement characters but opened by its own bytes. `deliver` receives the parts in
 // order with the files done and the files to do; `cancelled` is asked between folders,
-// entries and files and ends the pass early, without a further part. A pass that reads
-// every file lets go of `known` before its first part, so the caller's table it shares
-// takes the part's stamps without being copied.
+// entries and files and ends the pass early, without a further part. A pass lets go of the
+// `known` table it shares with the caller before its first part (a re-check copies it
+// first), so the caller's table takes the parts' stamps without being copied.
 void scanClass(ClassScanRequest request, const std::function<bool()> &cancelled,
                const std::function<void(ClassBatch &&batch, int done, int total)> &deliver);

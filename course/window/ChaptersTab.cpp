@@ -24,6 +24,7 @@ ChaptersTab::ChaptersTab(const ClassResults &results, QWidget *parent)
     m_chapterTable->setSortingEnabled(false);
     m_chapterTable->setModel(m_chapters);
     m_chapterTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_chapterTable->horizontalHeader()->setResizeContentsPrecision(MeasuredRows); // seven rows a group
 
     auto *boxes = new QWidget;
     auto *boxesLayout = new QVBoxLayout(boxes);

@@ -92,6 +92,10 @@ void ClassTableModel::catchUp(std::chrono::nanoseconds budget)
 
 void ClassTableModel::take(ClassBatch &&batch)
 {
+    // Room for every file found at once: growing moves every row, longer than a frame at a
+    // hundred thousand.
+    m_results.reserve(std::size_t(batch.listed));
+    m_fileKeys.reserve(std::size_t(batch.listed));
     bool unusableChangedNow = false;
     std::vector<ParticipantResult> added;
     std::vector<int> changed;
@@ -235,10 +239,11 @@ void ClassTableModel::startFiltering()
 {
     // The work reads the rows under the sharing lock; the model changes nothing meanwhile.
     m_filterPending = true;
-    m_filtering.setFuture(QtConcurrent::run([this, filter = m_wantedFilter] {
-        const QReadLocker lock(&m_sharing);
-        return std::pair{filter, m_results.figuresFor(filter)};
-    }));
+    m_filtering.setFuture(
+        QtConcurrent::run([&results = std::as_const(m_results), &sharing = m_sharing, filter = m_wantedFilter] {
+            const QReadLocker lock(&sharing);
+            return std::pair{filter, results.figuresFor(filter)};
+        }));
 }
 
 void ClassTableModel::filteringFinished()

@@ -122,7 +122,7 @@ void ParticipantProxy::startOrdering()
     m_ordering.setFuture(QtConcurrent::run([&model = *m_model, &changes = m_changes, column = m_column,
                                             order = m_order] {
         const QReadLocker lock(&model.sharing());
-        Ordered made{changes.load(), column, order, model.results().filter(), {}, {}};
+        Ordered made{changes.load(), column, order, model.results().filter(), {}, {}, 0};
         const ClassResults &results = model.results();
         for (std::size_t row = 0; row < results.results().size(); ++row)
             if (results.isIncluded(results.results()[row]))
@@ -130,6 +130,8 @@ void ParticipantProxy::startOrdering()
         ParticipantOrder less(model, column, order);
         less.noteFigures();
         std::sort(made.rows.begin(), made.rows.end(), less);
+        if (!results.results().empty())
+            made.firstLater = results.keyAt(qsizetype(results.results().size()) - 1) + 1;
         made.keys.reserve(made.rows.size());
         for (const int row : made.rows)
             made.keys.push_back(results.keyAt(row));
@@ -165,9 +167,16 @@ void ParticipantProxy::applyOrdered()
             placed[std::size_t(row)] = 2;
     m_changedMeanwhile.clear();
     std::erase_if(rows, [&placed](int row) { return placed[std::size_t(row)] == 2; });
+    // Rows stand in the order of their keys, so those that came meanwhile stand last.
     std::vector<int> later;
+    int firstLater = count;
+    while (firstLater > 0 && m_model->results().keyAt(firstLater - 1) >= made.firstLater)
+        --firstLater;
+    for (int row = firstLater; row < count; ++row)
+        if (placed[std::size_t(row)] == 0 && taken(row))
+            later.push_back(row);
     for (int row = 0; row < count; ++row)
-        if (placed[std::size_t(row)] != 1 && taken(row))
+        if (placed[std::size_t(row)] == 2 && taken(row))
             later.push_back(row);
     const ParticipantOrder less(*m_model, m_column, m_order);
     std::sort(later.begin(), later.end(), less);
@@ -306,11 +315,11 @@ void ParticipantProxy::sourceDataChanged(const QModelIndex &topLeft, const QMode
     const ParticipantOrder less = shownOrder();
     const auto outOfPlace = [this, &less](int row) {
         const int shown = m_shownAt[std::size_t(row)];
-        return shown >= 0 && ((shown > 0 && less(row, m_rows[std::size_t(shown - 1)])) ||
-                              (std::size_t(shown) + 1 < m_rows.size() && less(m_rows[std::size_t(shown + 1)], row)));
+        return shown >= 0 && ((shown > 0 && less(row, m_rows[std::size_t(shown) - 1])) ||
+                              (std::size_t(shown) + 1 < m_rows.size() && less(m_rows[std::size_t(shown) + 1], row)));
     };
     bool moved = false;
-    if (m_column >= topLeft.column() && m_column <= bottomRight.column())
+    if (m_shownColumn >= topLeft.column() && m_shownColumn <= bottomRight.column())
         for (int row = first; row <= last && !moved; ++row)
             moved = outOfPlace(row);
     if (moved)

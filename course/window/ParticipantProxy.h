@@ -53,6 +53,7 @@ private:
         ParticipantFilter filter;
         std::vector<int> rows;
         std::vector<ClassResults::RowKey> keys;
+        ClassResults::RowKey firstLater = 0; // rows with this key or later came after it began
     };
 
     ParticipantOrder shownOrder() const;

@@ -13,12 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int MeasuredRows = 50; // more than a screen shows
-
-} // namespace
-
 ParticipantsTab::ParticipantsTab(QAbstractItemModel *rows, QWidget *parent)
     : QWidget(parent), m_filter(new QLineEdit), m_groupLabel(new QLabel(QStringLiteral("&Gruppe:"))),
       m_group(new QComboBox), m_table(newTableView("ClassTable", QStringLiteral("Ergebnisse der Teilnehmer")))
@@ -52,9 +46,7 @@ ParticipantsTab::ParticipantsTab(QAbstractItemModel *rows, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(ClassTableModel::FileColumn, QHeaderView::Stretch);
     for (int column = 1; column < rows->columnCount(); ++column)
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    // The figures' widths from the rows in view (or the first rows of a hidden table), as a
-    // figure is never wider than "100 %": measuring a thousand rows (Qt's default) each time
-    // rows come or the order changes would take longer than a frame.
+    // The figures' widths from a few rows, as a figure is never wider than "100 %".
     m_table->horizontalHeader()->setResizeContentsPrecision(MeasuredRows);
     m_table->sortByColumn(ClassTableModel::FileColumn, Qt::AscendingOrder);
     connect(m_table, &QAbstractItemView::activated, this, &ParticipantsTab::participantActivated);
