@@ -155,7 +155,8 @@ public:
     void reload(LatenessProbe &probe, Lateness &lateness)
     {
         probe.start();
-        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")), &QPushButton::click);
+        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")),
+                           &QPushButton::click);
         waitForPass();
         settle(200);
         probe.stop(lateness);
@@ -204,8 +205,10 @@ public:
         DialogScript::chooseNextFile(table);
         m_status->clear();
         probe.start();
-        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("SaveCsv")), &QPushButton::click);
-        waitUntil([this] { return m_status->text().startsWith(QStringLiteral("Gespeichert")); }, "the CSV files");
+        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("SaveCsv")),
+                           &QPushButton::click);
+        waitUntil([this] { return m_status->text().startsWith(QStringLiteral("Gespeichert")); },
+                  "the CSV files");
         settle(100);
         probe.stop(lateness);
     }
@@ -220,7 +223,8 @@ public:
         QTimer::singleShot(0, m_window.findChild<QCheckBox *>(QStringLiteral("GroupsSideBySide")),
                            &QCheckBox::click);
         settle(300);
-        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")), &QPushButton::click);
+        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")),
+                           &QPushButton::click);
         waitForPass();
         settle(300);
         probe.stop(lateness);
@@ -232,7 +236,8 @@ public:
     {
         for (int folder = 0; folder < moved; ++folder)
             moveFolder(m_folder, aside, folder);
-        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")), &QPushButton::click);
+        QTimer::singleShot(0, m_window.findChild<QPushButton *>(QStringLiteral("Reload")),
+                           &QPushButton::click);
         waitForPass();
         settle(300);
         if (m_table->model()->rowCount() != m_files - 100 * moved)
@@ -280,7 +285,8 @@ std::string grouped(int number)
 
 void printLateness(const Lateness &lateness)
 {
-    TableRow::withinFrame(lateness.name + " (the window's thread's processor time)", lateness.longest.medianMs())
+    TableRow::withinFrame(lateness.name + " (the window's thread's processor time)",
+                          lateness.longest.medianMs())
         .print();
     TableRow::forInformation("— the 99th percentile of its turns", lateness.percentile99.medianMs(), "part")
         .print();
@@ -298,20 +304,26 @@ void runCourseWindowBenchmarks(int runs, int largeClass)
     const QString aside = work.filePath(QStringLiteral("beiseite"));
     QDir().mkpath(aside);
     const std::vector<std::string> paths = GeneratedClass::write(folder, largeClass);
-    const Samples bare = Samples::collect(runs, [&] { return timedNs([&] { GeneratedClass::bareLoop(paths); }); });
+    const Samples bare =
+        Samples::collect(runs, [&] { return timedNs([&] { GeneratedClass::bareLoop(paths); }); });
 
     const std::string files = grouped(largeClass) + " files";
     const std::string groups = grouped(largeClass / 100) + " subfolders";
-    Lateness first{"Course window, first reading of " + files + ": the longest turn of its event loop", {}, {}, {}};
+    Lateness first{
+        "Course window, first reading of " + files + ": the longest turn of its event loop", {}, {}, {}};
     Lateness reload{"Course window, „Neu einlesen“ (F5) of " + files + ": the longest turn", {}, {}, {}};
     Lateness sort{"Course window, sorting " + files + " by Datei: the longest turn", {}, {}, {}};
     Lateness csv{"Course window, „Als CSV speichern“ with " + files + ": the longest turn", {}, {}, {}};
     Lateness filtering{"Course window, a filter typed letter by letter that takes one subfolder of " + files +
                            ", then cleared: the longest turn",
-                       {}, {}, {}};
+                       {},
+                       {},
+                       {}};
     Lateness sideBySide{"Course window, „Gruppen nebeneinander“ over " + groups +
                             " switched on and read again: the longest turn",
-                        {}, {}, {}};
+                        {},
+                        {},
+                        {}};
     Samples shown;
     Samples residentRead;
     Samples residentRemoved;
@@ -332,14 +344,15 @@ void runCourseWindowBenchmarks(int runs, int largeClass)
     for (const Lateness *lateness : {&first, &reload, &sort, &csv, &filtering, &sideBySide})
         printLateness(*lateness);
     TableRow::againstBaseline("Course window: from opening the folder until the table shows all " + files,
-                              shown.medianMs(), bare.medianMs(), 1.5, "bare loop (open, read 395 bytes, close)")
+                              shown.medianMs(), bare.medianMs(), 1.5,
+                              "bare loop (open, read 395 bytes, close)")
         .print();
     TableRow::forInformation("Bare loop: open, read 395 bytes and close the same " + files, bare.medianMs(),
                              "baseline")
         .print();
     const auto memoryRow = [before](const std::string &measure, double kib) {
-        TableRow{measure, formatKiB(long(kib)), "–", "resident, the process before the window: " + formatKiB(before),
-                 formatKiB(long(kib))}
+        TableRow{measure, formatKiB(long(kib)), "–",
+                 "resident, the process before the window: " + formatKiB(before), formatKiB(long(kib))}
             .print();
     };
     memoryRow("Course window: resident memory after reading " + files, residentRead.median());

@@ -87,8 +87,11 @@ long peakKiBOf(const std::function<void()> &work)
 
 TableRow absoluteLimitRow(double ms, double limitMs)
 {
-    return {"— the same against the absolute limit", formatMs(ms), "≤ " + formatMs(limitMs),
-            ms <= limitMs ? "met" : "**missed**", {}};
+    return {"— the same against the absolute limit",
+            formatMs(ms),
+            "≤ " + formatMs(limitMs),
+            ms <= limitMs ? "met" : "**missed**",
+            {}};
 }
 
 // In the child with the delaying library preloaded: the classes below `share` on a share.
@@ -102,7 +105,8 @@ void runShareRows(int runs, const QString &share)
     for (const Size size : {Size{1000, "1,000", 300}, Size{10000, "10,000", 2000}}) {
         const QString folder = QStringLiteral("%1/%2").arg(share).arg(size.files);
         const std::vector<std::string> paths = GeneratedClass::paths(folder, size.files);
-        const Samples bare = Samples::collect(runs, [&] { return timedNs([&] { bareParallelReader(paths); }); });
+        const Samples bare =
+            Samples::collect(runs, [&] { return timedNs([&] { bareParallelReader(paths); }); });
         const Samples course = Samples::collect(runs, [&] {
             return timedNs([&] {
                 if (readAndScore(folder).results().size() != paths.size())
@@ -176,7 +180,8 @@ int main(int argc, char *argv[])
     const QString classFolder = work.filePath(QStringLiteral("kurs"));
     const std::vector<std::string> paths = GeneratedClass::write(classFolder, 10000);
 
-    const Samples bare = Samples::collect(runs, [&] { return timedNs([&] { GeneratedClass::bareLoop(paths); }); });
+    const Samples bare =
+        Samples::collect(runs, [&] { return timedNs([&] { GeneratedClass::bareLoop(paths); }); });
     const Samples course = Samples::collect(runs, [&] {
         return timedNs([&] {
             if (readAndScore(classFolder).results().size() != paths.size())
@@ -212,9 +217,10 @@ int main(int argc, char *argv[])
                 qFatal("the readings were not paired");
         });
     });
-    TableRow::againstBaseline("Course: compare two readings of 10,000 answer files each (read both, pair, all "
-                              "figures, the table's order)",
-                              compared.medianMs(), both.medianMs(), 1.2, "reading both readings alone")
+    TableRow::againstBaseline(
+        "Course: compare two readings of 10,000 answer files each (read both, pair, all "
+        "figures, the table's order)",
+        compared.medianMs(), both.medianMs(), 1.2, "reading both readings alone")
         .print();
     TableRow::forInformation("Course: find, read and score both readings of 10,000 files", both.medianMs(),
                              "baseline")

@@ -124,7 +124,9 @@ void ChapterChart::setGroups(const NamedSpreads &groups)
     }
     const auto shown = std::min(bySize.size(), std::size_t(MostGroups));
     std::partial_sort(bySize.begin(), bySize.begin() + std::ptrdiff_t(shown), bySize.end(),
-                      [](const auto &a, const auto &b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+                      [](const auto &a, const auto &b) {
+                          return a.first > b.first || (a.first == b.first && a.second < b.second);
+                      });
     bySize.resize(shown);
     std::sort(bySize.begin(), bySize.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     std::vector<Drawn> boxes;
@@ -172,8 +174,8 @@ void ChapterChart::draw(const std::vector<Drawn> &boxes, bool named, int groupCo
         series->setBrush(boxColour(index++, int(boxes.size()))); // the legend's marker
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter) {
             const BoxFigures &figures = drawnBox.chapters[std::size_t(chapter - 1)];
-            auto *box = new QBoxSet(figures.minimum, figures.lowerQuartile, figures.median, figures.upperQuartile,
-                                    figures.maximum, labels.at(chapter - 1));
+            auto *box = new QBoxSet(figures.minimum, figures.lowerQuartile, figures.median,
+                                    figures.upperQuartile, figures.maximum, labels.at(chapter - 1));
             if (figures.count == 0) {
                 // Nobody confirmed the chapter: nothing to draw, only the count under the label.
                 box->setPen(QPen(Qt::transparent));

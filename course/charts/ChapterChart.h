@@ -24,7 +24,7 @@ public:
     explicit ChapterChart(QWidget *parent = nullptr);
 
     void setSpread(const ChapterSpread &spread); // the class as one
-    void setGroups(const NamedSpreads &groups); // side by side, in their order
+    void setGroups(const NamedSpreads &groups);  // side by side, in their order
 
     // The most groups drawn side by side; boxes narrower than this would say little.
     static constexpr int MostGroups = 12;

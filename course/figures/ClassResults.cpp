@@ -105,7 +105,8 @@ void ClassResults::visitGroups(const QStringList &groups,
     for (qsizetype index = 0; index < groups.size(); ++index)
         indexOf.insert(groups.at(index), index);
     for (const ParticipantResult &result : m_results)
-        if (const auto found = indexOf.constFind(groupOf(result.file)); found != indexOf.cend() && isIncluded(result))
+        if (const auto found = indexOf.constFind(groupOf(result.file));
+            found != indexOf.cend() && isIncluded(result))
             visit(*found, result);
 }
 

@@ -97,9 +97,10 @@ Result list(const QString &folder, const std::function<bool()> &cancelled,
                 };
                 if (::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
-                type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG
-                                                       : S_ISLNK(status.st_mode)  ? DT_LNK
-                                                                                  : DT_FIFO;
+                type = S_ISDIR(status.st_mode)   ? DT_DIR
+                       : S_ISREG(status.st_mode) ? DT_REG
+                       : S_ISLNK(status.st_mode) ? DT_LNK
+                                                 : DT_FIFO;
             }
             const QByteArray path = current.path + '/' + name;
             if (type == DT_DIR) {

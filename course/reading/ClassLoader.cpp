@@ -167,17 +167,17 @@ void ClassLoader::start(Pass pass)
                     },
                     Qt::QueuedConnection);
         };
-    m_running.setFuture(QtConcurrent::run(&readingPool(), [request = std::move(request), deliver](
-                                                              QPromise<void> &promise) mutable {
-        scanClass(
-            std::move(request), [&promise] { return promise.isCanceled(); },
-            [&](ClassBatch &&batch, int done, int total) {
-                batch.listed = total;
-                deliver(std::move(batch));
-                promise.setProgressRange(0, total);
-                promise.setProgressValue(done);
-            });
-    }));
+    m_running.setFuture(QtConcurrent::run(
+        &readingPool(), [request = std::move(request), deliver](QPromise<void> &promise) mutable {
+            scanClass(
+                std::move(request), [&promise] { return promise.isCanceled(); },
+                [&](ClassBatch &&batch, int done, int total) {
+                    batch.listed = total;
+                    deliver(std::move(batch));
+                    promise.setProgressRange(0, total);
+                    promise.setProgressValue(done);
+                });
+        }));
     if (m_reading != wasReading)
         Q_EMIT runningChanged(m_reading);
     if (m_reading)

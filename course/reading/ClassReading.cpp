@@ -95,7 +95,8 @@ private:
         bool noAccessTime = !refused.load(std::memory_order_relaxed);
         TAnswerRecord record;
         qint64 bytesRead = 0;
-        const AnswerFileResult read = readAnswerFileReadOnly(file.path, record, &bytesRead, true, noAccessTime);
+        const AnswerFileResult read =
+            readAnswerFileReadOnly(file.path, record, &bytesRead, true, noAccessTime);
         if (!noAccessTime)
             refused.store(true, std::memory_order_relaxed);
         if (read != AnswerFileResult::Ok) {

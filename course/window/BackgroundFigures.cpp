@@ -5,7 +5,8 @@
 
 #include <QtConcurrent>
 
-BackgroundFigures::BackgroundFigures(const ClassTableModel &model, QObject *parent) : QObject(parent), m_model(model)
+BackgroundFigures::BackgroundFigures(const ClassTableModel &model, QObject *parent)
+    : QObject(parent), m_model(model)
 {
     connect(&m_watcher, &QFutureWatcher<Figures>::finished, this, [this] {
         if (!m_watcher.isCanceled() && m_watcher.future().resultCount() > 0) {

@@ -31,7 +31,8 @@ ChaptersTab::ChaptersTab(const ClassResults &results, QWidget *parent)
     boxesLayout->setContentsMargins(0, 0, 0, 0);
     m_sideBySide->setObjectName(QStringLiteral("GroupsSideBySide"));
     m_sideBySide->setAccessibleName(QStringLiteral("Gruppen nebeneinander"));
-    m_sideBySide->setToolTip(QStringLiteral("Für jede Gruppe eigene Kennzahlen und Kästen, in der Legende benannt"));
+    m_sideBySide->setToolTip(
+        QStringLiteral("Für jede Gruppe eigene Kennzahlen und Kästen, in der Legende benannt"));
     m_sideBySide->hide();
     connect(m_sideBySide, &QCheckBox::toggled, this, [this](bool sideBySide) {
         refreshChart();

@@ -19,8 +19,8 @@ ClassTableModel::ClassTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     m_nextTurn.setSingleShot(true);
     m_nextTurn.setInterval(0);
-    connect(&m_filtering, &QFutureWatcher<std::pair<ParticipantFilter, ClassResults::Figures>>::finished, this,
-            &ClassTableModel::filteringFinished);
+    connect(&m_filtering, &QFutureWatcher<std::pair<ParticipantFilter, ClassResults::Figures>>::finished,
+            this, &ClassTableModel::filteringFinished);
     connect(&m_nextTurn, &QTimer::timeout, this, [this] {
         m_turn.invalidate();
         if (isCatchingUp() && turnHasRoom())
@@ -239,8 +239,8 @@ void ClassTableModel::startFiltering()
 {
     // The work reads the rows under the sharing lock; the model changes nothing meanwhile.
     m_filterPending = true;
-    m_filtering.setFuture(
-        QtConcurrent::run([&results = std::as_const(m_results), &sharing = m_sharing, filter = m_wantedFilter] {
+    m_filtering.setFuture(QtConcurrent::run(
+        [&results = std::as_const(m_results), &sharing = m_sharing, filter = m_wantedFilter] {
             const QReadLocker lock(&sharing);
             return std::pair{filter, results.figuresFor(filter)};
         }));

@@ -200,14 +200,14 @@ void ComparisonTab::updateState()
             QStringLiteral("Noch keine frühere Auswertung gewählt. „Vergleichen mit …“ wählt ihren Ordner, "
                            "etwa den vom Kursbeginn; der gewählte Ordner oben ist die spätere."));
     else if (m_loader->unreachableSince().isValid())
-        lines.append(unreachableText(m_loader->folder(), {false, m_loader->unreachableSince(), m_loader->lastSeen()}));
+        lines.append(
+            unreachableText(m_loader->folder(), {false, m_loader->unreachableSince(), m_loader->lastSeen()}));
     else if (m_loader->isReading())
         lines.append(QStringLiteral("Vorher: %1 wird gelesen …").arg(folder));
     else if (m_earlier->results().results().empty() && m_earlier->results().unusable().isEmpty())
         lines.append(noAnswerFilesText(m_loader->folder()));
     else
-        lines.append(
-            QStringLiteral("Vorher: %1 – %2").arg(folder, coverageText(m_earlier->results(), {})));
+        lines.append(QStringLiteral("Vorher: %1 – %2").arg(folder, coverageText(m_earlier->results(), {})));
     lines += m_clashes;
     if (!m_saved.isEmpty())
         lines.append(m_saved);

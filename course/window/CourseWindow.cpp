@@ -1,11 +1,10 @@
 #include "CourseWindow.h"
 
+#include "BackgroundExport.h"
+#include "BackgroundFigures.h"
 #include "Branding.h"
 #include "ClassCoverage.h"
-#include "ClassCsv.h"
 #include "ClassLoader.h"
-#include "ClassReading.h"
-#include "ClassReport.h"
 #include "ChaptersTab.h"
 #include "ClassTableModel.h"
 #include "ComparisonTab.h"
@@ -18,14 +17,12 @@
 #include "ParticipantsTab.h"
 #include "Pictures.h"
 #include "ProgramStart.h"
-#include "BackgroundFigures.h"
 #include "QuestionsTab.h"
 #include "UnusableTab.h"
 #include "WindowGeometry.h"
 #include "WindowParts.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +34,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 namespace {
 
@@ -59,7 +55,7 @@ QPushButton *addButton(QLayout *layout, const char *name, const QString &caption
 CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_model(new ClassTableModel(this)), m_loader(new ClassLoader(m_model, this)),
       m_tableProxy(new ParticipantProxy(m_model, this)), m_figuresTimer(new QTimer(this)),
-      m_figures(new BackgroundFigures(*m_model, this))
+      m_figures(new BackgroundFigures(*m_model, this)), m_export(new BackgroundExport(*m_model, this))
 {
     setObjectName(QStringLiteral("CourseWindow"));
     setWindowTitle(QStringLiteral("Quorvel Kursauswertung"));
@@ -80,11 +76,13 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     auto *top = new QHBoxLayout;
     m_chooseButton =
         addButton(top, "ChooseFolder", QStringLiteral("&Ordner wählen …"), QStringLiteral("Ordner wählen"));
-    m_reloadButton = addButton(top, "Reload", QStringLiteral("Neu &einlesen"), QStringLiteral("Neu einlesen"));
+    m_reloadButton =
+        addButton(top, "Reload", QStringLiteral("Neu &einlesen"), QStringLiteral("Neu einlesen"));
     m_reloadButton->setToolTip(QStringLiteral("Den Ordner sofort neu einlesen (F5)"));
     m_compareButton = addButton(top, "CompareWith", QStringLiteral("Vergleichen &mit …"),
                                 QStringLiteral("Vergleichen mit"));
-    m_compareButton->setToolTip(QStringLiteral("Eine frühere Auswertung der Klasse wählen, etwa vom Kursbeginn"));
+    m_compareButton->setToolTip(
+        QStringLiteral("Eine frühere Auswertung der Klasse wählen, etwa vom Kursbeginn"));
     m_folderLabel = new QLabel(QStringLiteral("Kein Ordner gewählt"));
     m_folderLabel->setObjectName(QStringLiteral("FolderLabel"));
     m_folderLabel->setAccessibleName(QStringLiteral("Gewählter Ordner"));
@@ -185,8 +183,8 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     auto *reloadKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(reloadKey, &QShortcut::activated, m_reloadButton, &QPushButton::click);
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
-        if (m_drawing)
-            m_report.cancel();
+        if (m_export->isRunning())
+            m_export->cancel();
         else
             m_loader->cancel();
     });
@@ -221,11 +219,21 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
         m_statusShowsReading = false;
         updateExports();
     });
-    connect(&m_report, &QFutureWatcher<QString>::progressValueChanged, this, [this](int done) {
-        m_progress->setRange(0, qMax(m_report.progressMaximum(), 1));
+    connect(m_export, &BackgroundExport::progress, this, [this](int done, int total) {
+        m_progress->setRange(0, total);
         m_progress->setValue(done);
     });
-    connect(&m_report, &QFutureWatcher<QString>::finished, this, &CourseWindow::reportFinished);
+    connect(m_export, &BackgroundExport::finished, this, [this](const QString &status) {
+        showBusy();
+        updateExports();
+        m_status->setText(status);
+    });
+    connect(m_export, &BackgroundExport::unwritable, this, [this](const QString &file) {
+        showBusy();
+        updateExports();
+        m_status->clear();
+        Dialogs::error(this, unwritableText(file));
+    });
     connect(m_loader, &ClassLoader::reachabilityChanged, this, [this] {
         const ReadingState state = readingState();
         m_folderMessage->say(state.unreachableSince.isValid() ? unreachableText(m_loader->folder(), state)
@@ -244,11 +252,10 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
 
 CourseWindow::~CourseWindow()
 {
-    // Both wait for work still reading the table's results.
+    // Each waits for its work beside the window's thread, which reads the table's results.
     delete m_figures;
     delete m_tableProxy;
-    m_report.cancel();
-    m_report.waitForFinished();
+    delete m_export;
 }
 
 void CourseWindow::openFolder(const QString &folder)
@@ -266,20 +273,6 @@ void CourseWindow::chooseFolder()
         openFolder(folder);
 }
 
-QString CourseWindow::proposedExportName(const QString &fileName) const
-{
-    const QString folder = m_loader->folder().isEmpty() ? QDir::currentPath() : m_loader->folder();
-    return QDir(folder).filePath(fileName);
-}
-
-bool CourseWindow::refused(const QStringList &exportPaths)
-{
-    const QString refusal = exportPathRefusal(exportPaths);
-    if (!refusal.isEmpty())
-        Dialogs::error(this, refusal);
-    return !refusal.isEmpty();
-}
-
 ReadingState CourseWindow::readingState() const
 {
     return {m_partial, m_loader->unreachableSince(), m_loader->lastSeen()};
@@ -293,119 +286,6 @@ QString CourseWindow::statusText() const
     if (const int polled = m_loader->polledFolders(); polled > 0)
         text += u' ' + polledFoldersText(polled, ClassLoader::RecheckMs / 1000);
     return text;
-}
-
-void CourseWindow::saveCsv()
-{
-    const QString table =
-        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Kursauswertung.csv")), QStringLiteral("csv"));
-    if (table.isEmpty())
-        return;
-    // The item analysis and the chapter figures go beside the table, named after it; the save
-    // dialog asked about replacing the table, this asks about replacing the other two.
-    const QFileInfo info(table);
-    const QString items = info.dir().filePath(info.completeBaseName() + QStringLiteral("-Fragen.csv"));
-    const QString chapters = info.dir().filePath(info.completeBaseName() + QStringLiteral("-Kapitel.csv"));
-    if (refused({table, items, chapters}))
-        return;
-    for (const QString &beside : {items, chapters})
-        if (QFileInfo::exists(beside) &&
-            Dialogs::confirm(this,
-                             QStringLiteral("Die Datei %1 existiert bereits. Soll sie ersetzt werden?")
-                                 .arg(QDir::toNativeSeparators(beside)),
-                             false) != Dialogs::Answer::Yes)
-            return;
-    m_model->catchUpNow();
-    // The lines are made and written beside the window's thread from a copy of the class
-    // that the work makes itself (the window waits for it when closed), so the window
-    // answers and keeps following the folder meanwhile.
-    const ClassCsv::CsvFiles files{table, items, chapters};
-    m_exportSaved = QStringLiteral("%1, %2 und %3")
-                        .arg(QDir::toNativeSeparators(table), QDir::toNativeSeparators(items),
-                             QDir::toNativeSeparators(chapters));
-    m_exportState = readingState();
-    m_exportBusy = QStringLiteral("Die CSV-Dateien werden noch gespeichert.");
-    m_exportCancelled = QStringLiteral("Speichern der CSV-Dateien abgebrochen");
-    startExport(QtConcurrent::run([&model = *m_model, files, state = m_exportState](QPromise<QString> &promise) {
-                    ClassResults input;
-                    {
-                        const QReadLocker lock(&model.sharing());
-                        input = model.results();
-                    }
-                    promise.addResult(ClassCsv::writeFiles(files, input, state, [&promise](int done, int total) {
-                        promise.setProgressRange(0, total);
-                        promise.setProgressValue(done);
-                        return !promise.isCanceled();
-                    }));
-                }),
-                QStringLiteral("Die CSV-Dateien werden gespeichert …"));
-}
-
-void CourseWindow::savePdf()
-{
-    const QString path =
-        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Kursauswertung.pdf")), QStringLiteral("pdf"));
-    if (path.isEmpty() || refused({path}))
-        return;
-    m_model->catchUpNow();
-    // The report is drawn beside the window's thread from a copy of the class, so the window
-    // answers and keeps following the folder meanwhile.
-    const ChapterSpread &spread = m_model->results().spread();
-    auto input = std::make_shared<const ClassReportInput>(
-        ClassReportInput{m_model->results(), m_loader->folder(), readingState(), chapterChartPicture(spread),
-                         totalHistogramPicture(spread), m_comparison->reportInput()});
-    m_exportSaved = QDir::toNativeSeparators(path);
-    m_exportState = input->state;
-    m_exportBusy = QStringLiteral("Der Bericht wird noch erstellt.");
-    m_exportCancelled = QStringLiteral("Speichern des Berichts abgebrochen");
-    startExport(QtConcurrent::run([input, path](QPromise<QString> &promise) {
-                    const bool written = writeClassReport(path, *input, [&promise](int done, int total) {
-                        promise.setProgressRange(0, total);
-                        promise.setProgressValue(done);
-                        return !promise.isCanceled();
-                    });
-                    promise.addResult(written ? QString() : path);
-                }),
-                QStringLiteral("Der Bericht wird erstellt …"));
-}
-
-void CourseWindow::startExport(const QFuture<QString> &future, const QString &runningText)
-{
-    m_status->setText(runningText);
-    m_drawing = true;
-    m_report.setFuture(future);
-    showBusy();
-    updateExports();
-}
-
-void CourseWindow::reportFinished()
-{
-    m_drawing = false;
-    showBusy();
-    updateExports();
-    if (m_report.isCanceled() || m_report.future().resultCount() == 0) {
-        m_status->setText(m_exportCancelled);
-        return;
-    }
-    if (const QString unwritten = m_report.result(); !unwritten.isEmpty()) {
-        m_status->clear();
-        Dialogs::error(this, unwritableText(unwritten));
-        return;
-    }
-    m_status->setText(savedText(m_exportSaved, m_exportState));
-}
-
-void CourseWindow::saveKey()
-{
-    const QString path =
-        Dialogs::saveFileName(this, proposedExportName(QStringLiteral("Lösungen.csv")), QStringLiteral("csv"));
-    if (path.isEmpty() || refused({path}))
-        return;
-    if (!ClassCsv::write(path, ClassCsv::keyLines())) {
-        Dialogs::error(this, unwritableText(path));
-        return;
-    }
-    m_status->setText(savedText(QDir::toNativeSeparators(path), {})); // the key is whole, read or not
 }
 
 void CourseWindow::refreshFigures()
@@ -433,9 +313,9 @@ void CourseWindow::refreshUnusable()
 {
     const auto &unusable = m_model->results().unusable();
     m_unusable->showUnusable(unusable);
-    m_tabs->setTabText(m_tabs->indexOf(m_unusable), unusable.isEmpty()
-                                                        ? QStringLiteral("&Nicht auswertbar")
-                                                        : QStringLiteral("&Nicht auswertbar (%1)").arg(unusable.size()));
+    m_tabs->setTabText(m_tabs->indexOf(m_unusable),
+                       unusable.isEmpty() ? QStringLiteral("&Nicht auswertbar")
+                                          : QStringLiteral("&Nicht auswertbar (%1)").arg(unusable.size()));
 }
 
 void CourseWindow::openParticipant(const QModelIndex &proxyIndex)
@@ -455,7 +335,7 @@ void CourseWindow::openParticipant(const QModelIndex &proxyIndex)
 
 void CourseWindow::showBusy()
 {
-    const bool busy = m_reading || m_drawing;
+    const bool busy = m_reading || m_export->isRunning();
     m_progress->setVisible(busy);
     m_cancelButton->setVisible(busy);
 }
@@ -481,8 +361,8 @@ void CourseWindow::updateExports()
         reason = QStringLiteral("Bitte zuerst einen Ordner wählen.");
     else if (m_reading)
         reason = QStringLiteral("Der Ordner wird noch gelesen; speichern lässt sich erst danach.");
-    else if (m_drawing)
-        reason = m_exportBusy;
+    else if (m_export->isRunning())
+        reason = m_export->texts().busy;
     else
         reason = nothingToExportText();
     for (QPushButton *button : {m_csvButton, m_pdfButton}) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "BackgroundExport.h"
 #include "ClassCoverage.h"
 #include "ParticipantCopies.h"
 
-#include <QFutureWatcher>
 #include <QWidget>
 
 class BackgroundFigures;
@@ -42,7 +42,8 @@ public:
     void saveKey(); // the answer key with every option's explanation, as CSV
 
     ClassLoader *loader() const { return m_loader; }
-    bool isDrawingReport() const { return m_drawing; }
+    // Whether the CSV files or the report are being made beside the window's thread.
+    bool isExporting() const { return m_export->isRunning(); }
     // Whether the item analysis is still being worked out for the class as it is.
     bool isWorkingOutFigures() const;
 
@@ -52,38 +53,29 @@ public:
 private:
     void refreshFigures();
     void refreshUnusable();
-    void showBusy();      // reading or drawing the report: progress and Abbrechen
+    void showBusy();                     // reading or drawing the report: progress and Abbrechen
     QString nothingToExportText() const; // why a read folder gives nothing, or nothing
     void updateExports();                // the export buttons, and why they are off
-    // Runs an export beside the window's thread; its future gives the file it could not write.
-    void startExport(const QFuture<QString> &future, const QString &runningText);
-    void reportFinished();
+    void startExport(BackgroundExport::Work work, BackgroundExport::Texts texts);
     void showReading(const QString &what);
     QString proposedExportName(const QString &fileName) const;
     bool refused(const QStringList &exportPaths); // and says why
-    ReadingState readingState() const; // of the rows as they stand
-    QString statusText() const;        // what the rows cover, once a pass has ended
+    ReadingState readingState() const;            // of the rows as they stand
+    QString statusText() const;                   // what the rows cover, once a pass has ended
 
     ClassTableModel *m_model;
     ClassLoader *m_loader;
     ParticipantProxy *m_tableProxy;
     QTimer *m_figuresTimer;
     BackgroundFigures *m_figures;
-    ParticipantCopies m_copies; // what the evaluation opens in place of the participants' files
-    QFutureWatcher<QString> m_report;
-    // What the running export says: its files once saved, the rows it was made from, why the
-    // exports wait, its cancelling.
-    QString m_exportSaved;
-    ReadingState m_exportState;
-    QString m_exportBusy;
-    QString m_exportCancelled;
+    ParticipantCopies m_copies;        // what the evaluation opens in place of the participants' files
+    BackgroundExport *m_export;        // the CSV files or the report
     QString m_passStatus;              // what the status line said at the last pass's end
     bool m_statusShowsReading = false; // it shows a pass's progress since
-    bool m_partial = false; // the last pass was cancelled: the class holds only what was read
-    // Until the pass's or the report's end has been handled here; the work itself may have
-    // ended a little earlier, with parts of the class still on their way.
+    bool m_partial = false;            // the last pass was cancelled: the class holds only what was read
+    // Until the pass's end has been handled here; the work itself may have ended a little
+    // earlier, with parts of the class still on their way.
     bool m_reading = false;
-    bool m_drawing = false;
 
     QPushButton *m_chooseButton = nullptr;
     QPushButton *m_reloadButton = nullptr;

@@ -26,8 +26,8 @@ double ParticipantOrder::figure(int row) const
 {
     if (!m_figures.empty())
         return m_figures[std::size_t(row)];
-    const QVariant key =
-        ClassColumns::participants()[std::size_t(m_column)].sortKey(m_model->results().results()[std::size_t(row)]);
+    const QVariant key = ClassColumns::participants()[std::size_t(m_column)].sortKey(
+        m_model->results().results()[std::size_t(row)]);
     return key.isNull() ? std::numeric_limits<double>::quiet_NaN() : key.toDouble();
 }
 
@@ -39,8 +39,8 @@ bool ParticipantOrder::operator()(int left, int right) const
         // Every file has a name of its own, so two rows never compare equal here.
         const auto &results = m_model->results().results();
         const auto before = [&](int a, int b) {
-            return fileNameKeyLess(m_model->fileSortKey(a), results[std::size_t(a)].file, m_model->fileSortKey(b),
-                                   results[std::size_t(b)].file);
+            return fileNameKeyLess(m_model->fileSortKey(a), results[std::size_t(a)].file,
+                                   m_model->fileSortKey(b), results[std::size_t(b)].file);
         };
         return m_order == Qt::AscendingOrder ? before(left, right) : before(right, left);
     }

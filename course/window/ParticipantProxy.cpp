@@ -119,31 +119,32 @@ void ParticipantProxy::startOrdering()
     m_changedMeanwhile.clear();
     // The model holds its changes back while the work reads it, a few hundred milliseconds
     // at a hundred thousand rows.
-    m_ordering.setFuture(QtConcurrent::run([&model = *m_model, &changes = m_changes, column = m_column,
-                                            order = m_order] {
-        const QReadLocker lock(&model.sharing());
-        Ordered made{changes.load(), column, order, model.results().filter(), {}, {}, 0};
-        const ClassResults &results = model.results();
-        for (std::size_t row = 0; row < results.results().size(); ++row)
-            if (results.isIncluded(results.results()[row]))
-                made.rows.push_back(int(row));
-        ParticipantOrder less(model, column, order);
-        less.noteFigures();
-        std::sort(made.rows.begin(), made.rows.end(), less);
-        if (!results.results().empty())
-            made.firstLater = results.keyAt(qsizetype(results.results().size()) - 1) + 1;
-        made.keys.reserve(made.rows.size());
-        for (const int row : made.rows)
-            made.keys.push_back(results.keyAt(row));
-        return made;
-    }));
+    m_ordering.setFuture(
+        QtConcurrent::run([&model = *m_model, &changes = m_changes, column = m_column, order = m_order] {
+            const QReadLocker lock(&model.sharing());
+            Ordered made{changes.load(), column, order, model.results().filter(), {}, {}, 0};
+            const ClassResults &results = model.results();
+            for (std::size_t row = 0; row < results.results().size(); ++row)
+                if (results.isIncluded(results.results()[row]))
+                    made.rows.push_back(int(row));
+            ParticipantOrder less(model, column, order);
+            less.noteFigures();
+            std::sort(made.rows.begin(), made.rows.end(), less);
+            if (!results.results().empty())
+                made.firstLater = results.keyAt(qsizetype(results.results().size()) - 1) + 1;
+            made.keys.reserve(made.rows.size());
+            for (const int row : made.rows)
+                made.keys.push_back(results.keyAt(row));
+            return made;
+        }));
 }
 
 void ParticipantProxy::applyOrdered()
 {
     Ordered made = m_ordering.result();
     m_orderPending = false;
-    if (m_orderAgain || made.column != m_column || made.order != m_order || made.filter != m_model->results().filter()) {
+    if (m_orderAgain || made.column != m_column || made.order != m_order ||
+        made.filter != m_model->results().filter()) {
         startOrdering();
         return;
     }
@@ -192,9 +193,9 @@ void ParticipantProxy::showRows(std::vector<int> rows)
     m_shownColumn = m_column;
     m_shownOrder = m_order;
     // The same rows in another order keep the views' places; other rows start the table anew.
-    const bool sameRows = rows.size() == m_rows.size() && std::all_of(rows.begin(), rows.end(), [this](int row) {
-                              return m_shownAt[std::size_t(row)] >= 0;
-                          });
+    const bool sameRows =
+        rows.size() == m_rows.size() &&
+        std::all_of(rows.begin(), rows.end(), [this](int row) { return m_shownAt[std::size_t(row)] >= 0; });
     if (sameRows) {
         changeLayout([this, &rows] { m_rows = std::move(rows); });
         return;
@@ -280,7 +281,8 @@ void ParticipantProxy::sourceRowsAboutToBeRemoved(int first, int last)
         // Spread over the table: gathered at its end first, in their order, so that one
         // announcement takes them out.
         changeLayout([this, first, last] {
-            std::stable_partition(m_rows.begin(), m_rows.end(), [first, last](int row) { return row < first || row > last; });
+            std::stable_partition(m_rows.begin(), m_rows.end(),
+                                  [first, last](int row) { return row < first || row > last; });
         });
         from = int(m_rows.size() - going.size());
     }
@@ -315,8 +317,9 @@ void ParticipantProxy::sourceDataChanged(const QModelIndex &topLeft, const QMode
     const ParticipantOrder less = shownOrder();
     const auto outOfPlace = [this, &less](int row) {
         const int shown = m_shownAt[std::size_t(row)];
-        return shown >= 0 && ((shown > 0 && less(row, m_rows[std::size_t(shown) - 1])) ||
-                              (std::size_t(shown) + 1 < m_rows.size() && less(m_rows[std::size_t(shown) + 1], row)));
+        return shown >= 0 &&
+               ((shown > 0 && less(row, m_rows[std::size_t(shown) - 1])) ||
+                (std::size_t(shown) + 1 < m_rows.size() && less(m_rows[std::size_t(shown) + 1], row)));
     };
     bool moved = false;
     if (m_shownColumn >= topLeft.column() && m_shownColumn <= bottomRight.column())
@@ -324,8 +327,8 @@ void ParticipantProxy::sourceDataChanged(const QModelIndex &topLeft, const QMode
             moved = outOfPlace(row);
     if (moved)
         changeLayout([this, first, last, &less] {
-            const auto kept = std::stable_partition(m_rows.begin(), m_rows.end(),
-                                                    [first, last](int row) { return row < first || row > last; });
+            const auto kept = std::stable_partition(
+                m_rows.begin(), m_rows.end(), [first, last](int row) { return row < first || row > last; });
             std::sort(kept, m_rows.end(), less);
             std::inplace_merge(m_rows.begin(), kept, m_rows.end(), less);
         });

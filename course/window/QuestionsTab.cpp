@@ -34,8 +34,9 @@ QuestionsTab::QuestionsTab(QWidget *parent)
     // The hint column is as wide as its longest hint, whether or not a question has it yet.
     m_itemTable->horizontalHeader()->setSectionResizeMode(ClassColumns::Hint, QHeaderView::Fixed);
     m_itemTable->horizontalHeader()->resizeSection(
-        ClassColumns::Hint, m_itemTable->fontMetrics().horizontalAdvance(QStringLiteral("negative Trennschärfe")) +
-                                2 * m_itemTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+        ClassColumns::Hint,
+        m_itemTable->fontMetrics().horizontalAdvance(QStringLiteral("negative Trennschärfe")) +
+            2 * m_itemTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
     m_itemTable->sortByColumn(ClassColumns::Facility, Qt::AscendingOrder); // hardest first
     splitter->addWidget(m_itemTable);
 

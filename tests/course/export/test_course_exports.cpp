@@ -97,8 +97,8 @@ private Q_SLOTS:
         createWindow(classFolder());
         m_window->loader()->cancel();
         showWindow();
-        const QString expected = QStringLiteral(
-            "Das Lesen wurde abgebrochen, bevor eine Datei gelesen war. „Neu einlesen“ (F5) liest den Ordner.");
+        const QString expected = QStringLiteral("Das Lesen wurde abgebrochen, bevor eine Datei gelesen war. "
+                                                "„Neu einlesen“ (F5) liest den Ordner.");
         QTRY_COMPARE(status(), expected);
         for (const char *name : {"SaveCsv", "SavePdf"}) {
             QVERIFY(!button(name)->isEnabled());
@@ -115,14 +115,15 @@ private Q_SLOTS:
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.constFirst().constFirst().toBool(), true);
         QVERIFY(button("SaveCsv")->isEnabled());
-        QCOMPARE(status(), QStringLiteral("Unvollständig: Das Lesen wurde abgebrochen, enthalten sind nur die "
-                                          "bis dahin gelesenen Dateien (2000 Dateien ausgewertet, 0 nicht "
-                                          "auswertbar)."));
+        QCOMPARE(status(),
+                 QStringLiteral("Unvollständig: Das Lesen wurde abgebrochen, enthalten sind nur die "
+                                "bis dahin gelesenen Dateien (2000 Dateien ausgewertet, 0 nicht "
+                                "auswertbar)."));
 
         const QString table = m_dir.filePath(QStringLiteral("Teil.csv"));
         DialogScript::chooseNextFile(table);
         button("SaveCsv")->click();
-        QTRY_VERIFY(!m_window->isDrawingReport()); // written beside the window's thread
+        QTRY_VERIFY(!m_window->isExporting()); // written beside the window's thread
         for (const QString &path : {table, m_dir.filePath(QStringLiteral("Teil-Fragen.csv"))}) {
             const QByteArray bytes = TestFiles::readBytes(path);
             QVERIFY(bytes.startsWith("\xEF\xBB\xBFUnvollst\xC3\xA4ndig: Das Lesen wurde abgebrochen"));
@@ -149,9 +150,10 @@ private Q_SLOTS:
         DialogScript::chooseNextFile(table);
         DialogScript::answerNext(Dialogs::Answer::Yes);
         button("SaveCsv")->click();
-        QTRY_VERIFY(!m_window->isDrawingReport());
+        QTRY_VERIFY(!m_window->isExporting());
         QVERIFY(TestFiles::readBytes(table).contains("\r\nteilnehmer-1.dat;"));
-        QVERIFY(TestFiles::readBytes(items).startsWith("\xEF\xBB\xBF" "Kapitel;Frage;"));
+        QVERIFY(TestFiles::readBytes(items).startsWith("\xEF\xBB\xBF"
+                                                       "Kapitel;Frage;"));
     }
 
     // The save dialogs follow links as writing does: a link that ends in a participant's
@@ -169,11 +171,12 @@ private Q_SLOTS:
             DialogScript::chooseNextFile(chosen);
             DialogScript::acknowledgeNext();
             button(name)->click();
-            QCOMPARE(DialogScript::shownTexts().constLast(),
-                     QStringLiteral("error: %1 verweist auf die Antwortdatei %2, die nicht überschrieben wird.")
-                         .arg(QDir::toNativeSeparators(chosen),
-                              QDir::toNativeSeparators(QFileInfo(answers).canonicalFilePath())));
-            QVERIFY(!m_window->isDrawingReport());
+            QCOMPARE(
+                DialogScript::shownTexts().constLast(),
+                QStringLiteral("error: %1 verweist auf die Antwortdatei %2, die nicht überschrieben wird.")
+                    .arg(QDir::toNativeSeparators(chosen),
+                         QDir::toNativeSeparators(QFileInfo(answers).canonicalFilePath())));
+            QVERIFY(!m_window->isExporting());
         }
         QCOMPARE(TestFiles::readBytes(answers), before);
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Verweis-Fragen.csv"))));
@@ -196,12 +199,13 @@ private Q_SLOTS:
 
         DialogScript::chooseNextFile(pdf);
         button("SavePdf")->click();
-        QVERIFY(m_window->isDrawingReport());
+        QVERIFY(m_window->isExporting());
         QVERIFY(progress->isVisible());
         QVERIFY(!button("SaveCsv")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isDrawingReport(), 60000);
-        QVERIFY2(ticks > 1 && progressShown.count() > 1,
-                 qPrintable(QStringLiteral("%1 ticks, %2 progress steps").arg(ticks).arg(progressShown.count())));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isExporting(), 60000);
+        QVERIFY2(
+            ticks > 1 && progressShown.count() > 1,
+            qPrintable(QStringLiteral("%1 ticks, %2 progress steps").arg(ticks).arg(progressShown.count())));
         QCOMPARE(status(), QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pdf)));
         QVERIFY(!progress->isVisible());
         QVERIFY(button("SavePdf")->isEnabled());

@@ -29,7 +29,7 @@ using ClassFixtures::chapter6With;
 
 namespace {
 
-constexpr int NoticeMs = 5000; // a change on a local disk shows within this
+constexpr int NoticeMs = 5000;   // a change on a local disk shows within this
 constexpr int QuietMs = 600'000; // no periodic re-check unless a test asks for one
 
 // Chapter 6 at 12 % and at 100 %.
@@ -67,10 +67,7 @@ private:
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
     ClassLoader *loader() const { return m_window->loader(); }
-    const ClassResults &results() const
-    {
-        return m_window->findChild<ClassTableModel *>()->results();
-    }
+    const ClassResults &results() const { return m_window->findChild<ClassTableModel *>()->results(); }
     // Chapter 6 of the file's row as the table shows it, or "" while it has none.
     QString shown(const QString &file) const
     {

@@ -106,8 +106,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<Qt::SortOrder>("order");
         QTest::addColumn<bool>("oneRunATurn");
-        QTest::addRow("by file, in slices") << int(ClassTableModel::FileColumn) << Qt::AscendingOrder << false;
-        QTest::addRow("by file, a run a turn") << int(ClassTableModel::FileColumn) << Qt::AscendingOrder << true;
+        QTest::addRow("by file, in slices")
+            << int(ClassTableModel::FileColumn) << Qt::AscendingOrder << false;
+        QTest::addRow("by file, a run a turn")
+            << int(ClassTableModel::FileColumn) << Qt::AscendingOrder << true;
         QTest::addRow("by percent, a run a turn") << Overall << Qt::DescendingOrder << true;
     }
 

@@ -61,8 +61,8 @@ private Q_SLOTS:
     // as the collator's, names equal to it but for case included.
     void fileNamesSortThroughTheirKeysAsTheCollatorSorts()
     {
-        QStringList names{"Zora.dat", "gruppe b/Öl.dat", "anna.dat", "Anna.dat", "Otto.dat",
-                          "teil10.dat", "teil2.dat", "gruppe b/ol.dat", "ähre.dat", "Ahre.dat"};
+        QStringList names{"Zora.dat",   "gruppe b/Öl.dat", "anna.dat",        "Anna.dat", "Otto.dat",
+                          "teil10.dat", "teil2.dat",       "gruppe b/ol.dat", "ähre.dat", "Ahre.dat"};
         ClassBatch batch;
         for (const QString &name : names)
             batch.results.push_back(scoreParticipant(name, TAnswerRecord()));
@@ -71,7 +71,8 @@ private Q_SLOTS:
         model.catchUpNow();
         ParticipantProxy proxy(&model);
         proxy.sort(ClassTableModel::FileColumn, Qt::AscendingOrder);
-        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return fileNameLess(a, b); });
+        std::sort(names.begin(), names.end(),
+                  [](const QString &a, const QString &b) { return fileNameLess(a, b); });
         QStringList shown;
         for (int row = 0; row < proxy.rowCount(); ++row)
             shown.append(proxy.index(row, ClassTableModel::FileColumn).data().toString());

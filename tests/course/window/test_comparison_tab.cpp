@@ -193,7 +193,7 @@ private Q_SLOTS:
         const QString pdf = m_dir.filePath(QStringLiteral("Kurs.pdf"));
         DialogScript::chooseNextFile(pdf);
         m_window->savePdf();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isDrawingReport(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isExporting(), 30000);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(60000));

@@ -352,7 +352,9 @@ private Q_SLOTS:
         QCOMPARE(model->index(5, 3).data().toString(), QStringLiteral("87,0 %"));
         QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Gesamt"));
         QCOMPARE(model->index(6, 2).data().toString(), QStringLiteral("–"));
-        QVERIFY(model->headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("Cronbach")));
+        QVERIFY(model->headerData(5, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Cronbach")));
     }
 
     void histogramCountsTheTotalsInTenPointBins_data()
@@ -363,8 +365,8 @@ private Q_SLOTS:
         QTest::addRow("nobody") << QList<int>{} << QList<qreal>(10, 0) << 1.0;
         QTest::addRow("the bins' borders, 100 in the last")
             << QList<int>{0, 9, 10, 99, 100} << QList<qreal>{2, 1, 0, 0, 0, 0, 0, 0, 0, 2} << 2.0;
-        QTest::addRow("many alike: steps of ten") << QList<int>(37, 55) << QList<qreal>{0, 0, 0, 0, 0, 37, 0, 0, 0, 0}
-                                                  << 40.0;
+        QTest::addRow("many alike: steps of ten")
+            << QList<int>(37, 55) << QList<qreal>{0, 0, 0, 0, 0, 37, 0, 0, 0, 0} << 40.0;
     }
 
     void histogramCountsTheTotalsInTenPointBins()
@@ -386,7 +388,8 @@ private Q_SLOTS:
         for (int bin = 0; bin < histogram.bars()->count(); ++bin)
             shown.append(histogram.bars()->at(bin));
         QCOMPARE(shown, bars);
-        QCOMPARE(qobject_cast<QValueAxis *>(histogram.chart()->axes(Qt::Vertical).constFirst())->max(), axisTop);
+        QCOMPARE(qobject_cast<QValueAxis *>(histogram.chart()->axes(Qt::Vertical).constFirst())->max(),
+                 axisTop);
         QCOMPARE(histogram.chart()->axes(Qt::Horizontal).constFirst()->titleText(),
                  QStringLiteral("Gesamt in Prozent, n = %1").arg(totals.size()));
     }
@@ -447,7 +450,8 @@ private Q_SLOTS:
         const QAbstractItemModel *model = view->model();
         for (int column = 1; column < model->columnCount(); ++column) {
             const QString title = model->headerData(column, Qt::Horizontal).toString();
-            const QString meaning = Glossary::meaning(title.size() == 1 ? QStringLiteral("Angekreuzt") : title);
+            const QString meaning =
+                Glossary::meaning(title.size() == 1 ? QStringLiteral("Angekreuzt") : title);
             QVERIFY2(!meaning.isEmpty(), qPrintable(title));
             QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), meaning);
             QCOMPARE(model->index(0, column).data(Qt::ToolTipRole).toString(), meaning);
@@ -472,15 +476,16 @@ private Q_SLOTS:
         m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(1);
         QTRY_VERIFY(sideBySide->isVisible());
         sideBySide->click();
-        QTRY_VERIFY(!m_window->isWorkingOutFigures()); // the groups' figures come from beside the window's thread
+        QTRY_VERIFY(
+            !m_window->isWorkingOutFigures()); // the groups' figures come from beside the window's thread
         const QAbstractItemModel *model = chapters->model();
         QCOMPARE(model->rowCount(), 2 * 7);
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
         QCOMPARE(model->index(5, 0).data().toString(), QStringLiteral("gruppe"));
-        QCOMPARE(model->index(5, 2).data().toString(), QStringLiteral("1"));  // carla
+        QCOMPARE(model->index(5, 2).data().toString(), QStringLiteral("1")); // carla
         QCOMPARE(model->index(5, 3).data().toString(), QStringLiteral("100,0 %"));
         QCOMPARE(model->index(12, 0).data().toString(), QStringLiteral("(ohne Gruppe)"));
-        QCOMPARE(model->index(12, 2).data().toString(), QStringLiteral("2"));  // anna and bernd
+        QCOMPARE(model->index(12, 2).data().toString(), QStringLiteral("2"));      // anna and bernd
         QCOMPARE(model->index(12, 4).data().toString(), QStringLiteral("49,5 %")); // median of 87 and 12
         sideBySide->click();
         QCOMPARE(chapters->model()->rowCount(), 7);
@@ -546,8 +551,9 @@ private Q_SLOTS:
         ClassResults results;
         for (const char *group : {"A", "B", "C", "D", "E"})
             for (int number = 0; number < 120; ++number)
-                results.append(scoreParticipant(QStringLiteral("%1/%2.dat").arg(QLatin1StringView(group)).arg(number),
-                                                chapter6With({1})));
+                results.append(
+                    scoreParticipant(QStringLiteral("%1/%2.dat").arg(QLatin1StringView(group)).arg(number),
+                                     chapter6With({1})));
         ChapterChart groups;
         groups.setGroups(results.groupSpreads());
         QCOMPARE(groups.categories().at(5),
@@ -568,7 +574,8 @@ private Q_SLOTS:
         auto *unusable = m_window->findChild<QTreeWidget *>(QStringLiteral("UnusableList"));
         m_window->findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(3);
         QTRY_VERIFY(unusable->isVisible());
-        QVERIFY(unusable->columnWidth(0) >= unusable->fontMetrics().horizontalAdvance(QStringLiteral("kurz.dat")));
+        QVERIFY(unusable->columnWidth(0) >=
+                unusable->fontMetrics().horizontalAdvance(QStringLiteral("kurz.dat")));
         QVERIFY(unusable->columnWidth(0) < unusable->viewport()->width() / 2);
     }
 
@@ -610,7 +617,8 @@ private Q_SLOTS:
             const QString shown = explanations->toPlainText();
             for (int letter = 0; letter < 4; ++letter) {
                 const int option = 4 * (question - 1) + letter + 1;
-                const QString line = QStringLiteral("%1) %2").arg(QChar(u'a' + letter))
+                const QString line = QStringLiteral("%1) %2")
+                                         .arg(QChar(u'a' + letter))
                                          .arg(QuestionCatalogue::optionExplanation(chapter, option));
                 if (!shown.contains(line))
                     return false;
@@ -650,7 +658,7 @@ private Q_SLOTS:
         const QString table = m_dir.filePath(QStringLiteral("Kurs.csv"));
         DialogScript::chooseNextFile(table);
         m_window->findChild<QPushButton *>(QStringLiteral("SaveCsv"))->click();
-        QTRY_VERIFY(!m_window->isDrawingReport()); // written beside the window's thread
+        QTRY_VERIFY(!m_window->isExporting()); // written beside the window's thread
         QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Status"))->text(),
                  QStringLiteral("Gespeichert: %1, %2 und %3")
                      .arg(QDir::toNativeSeparators(table),
@@ -686,8 +694,9 @@ private Q_SLOTS:
         DialogScript::chooseNextFile(path);
         keyButton->click();
         const QByteArray bytes = TestFiles::readBytes(path);
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
-                                 "Kapitel;Frage;Antwort;Fragetext;Antworttext;Ankreuzen;Erkl\xC3\xA4rung\r\n"));
+        QVERIFY(
+            bytes.startsWith("\xEF\xBB\xBF"
+                             "Kapitel;Frage;Antwort;Fragetext;Antworttext;Ankreuzen;Erkl\xC3\xA4rung\r\n"));
         QCOMPARE(bytes.count("\r\n"), 1 + 348);
         QVERIFY(bytes.contains("\r\n6;2;d;"));
         QCOMPARE(empty.findChild<QLabel *>(QStringLiteral("Status"))->text(),

@@ -31,9 +31,8 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(IntervalMs);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_latest = std::max(m_latest, m_clock.restart() - IntervalMs);
-        });
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_latest = std::max(m_latest, m_clock.restart() - IntervalMs); });
         m_clock.start();
         m_timer.start();
     }

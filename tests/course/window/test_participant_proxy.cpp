@@ -54,10 +54,7 @@ struct Table {
         if (inTheBackground)
             model.setWorkedOutAtOnce(0);
     }
-    void settle()
-    {
-        QTRY_VERIFY(!proxy.isOrdering() && !model.isFiltering() && !model.isCatchingUp());
-    }
+    void settle() { QTRY_VERIFY(!proxy.isOrdering() && !model.isFiltering() && !model.isCatchingUp()); }
 };
 
 } // namespace
