@@ -119,7 +119,7 @@ void ChapterChart::setGroups(const NamedSpreads &groups)
     for (std::size_t group = 0; group < groups.size(); ++group) {
         int size = 0;
         for (int chapter = 1; chapter <= QuestionCatalogue::ChapterCount; ++chapter)
-            size += groups[group].second.count(chapter);
+            size += groups[group].second->count(chapter);
         bySize.emplace_back(size, group);
     }
     const auto shown = std::min(bySize.size(), std::size_t(MostGroups));
@@ -132,7 +132,7 @@ void ChapterChart::setGroups(const NamedSpreads &groups)
     std::vector<Drawn> boxes;
     boxes.reserve(shown);
     for (const auto &[size, group] : bySize)
-        boxes.push_back(drawn(groups[group].first, groups[group].second));
+        boxes.push_back(drawn(groups[group].first, *groups[group].second));
     draw(boxes, true, int(groups.size()));
 }
 

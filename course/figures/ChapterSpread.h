@@ -51,5 +51,6 @@ private:
     std::array<int, Rows> m_totals{};
 };
 
-// Spreads side by side, each with its name, in the order they are shown.
-using NamedSpreads = std::vector<std::pair<QString, ChapterSpread>>;
+// Spreads side by side, each with its name, in the order they are shown; the spreads stay
+// where they are kept (ClassResults), so a thousand groups are not copied to be drawn.
+using NamedSpreads = std::vector<std::pair<QString, const ChapterSpread *>>;

@@ -83,7 +83,8 @@ NamedSpreads ClassResults::groupSpreads() const
     spreads.reserve(std::size_t(names.size()));
     for (const QString &name : names) {
         const auto found = m_figures.groupSpreads.find(name);
-        spreads.emplace_back(name, found == m_figures.groupSpreads.end() ? ChapterSpread() : found->second);
+        static const ChapterSpread none;
+        spreads.emplace_back(name, found == m_figures.groupSpreads.end() ? &none : &found->second);
     }
     return spreads;
 }

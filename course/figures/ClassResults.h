@@ -27,7 +27,7 @@ public:
     const ItemAnalysis &items() const { return m_figures.items; }
     const ChapterSpread &spread() const { return m_figures.spread; }
     // The spread of each group among the participants the filter takes, in the order of
-    // groups(), those it takes none of with an empty spread.
+    // groups(), those it takes none of with an empty spread; valid until the class changes.
     NamedSpreads groupSpreads() const;
     // Every group of the class, whatever the filter takes: the first-level subfolders
     // sorted, then ungroupedName() where files lie in the class folder itself.

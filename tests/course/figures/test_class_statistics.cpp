@@ -336,7 +336,7 @@ private Q_SLOTS:
         const auto counts = [&groups] {
             QList<std::pair<QString, int>> named;
             for (const auto &[name, spread] : groups.groupSpreads())
-                named.append({name, spread.figures(6).count});
+                named.append({name, spread->figures(6).count});
             return named;
         };
         using Counts = QList<std::pair<QString, int>>;

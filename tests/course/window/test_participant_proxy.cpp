@@ -133,7 +133,7 @@ private Q_SLOTS:
         const auto groupCounts = [](const ClassResults &results) {
             QStringList counts;
             for (const auto &[group, spread] : results.groupSpreads())
-                counts.append(group + QLatin1Char(' ') + QString::number(spread.figures(6).count));
+                counts.append(group + QLatin1Char(' ') + QString::number(spread->figures(6).count));
             return counts;
         };
         QCOMPARE(groupCounts(table.model.results()), groupCounts(atOnce.model.results()));
