@@ -53,7 +53,7 @@ void CourseWindow::saveCsv()
     const ClassCsv::CsvFiles files{table, items, chapters};
     const ReadingState state = readingState();
     startExport(
-        [files, state](ClassResults results, const auto &proceed) {
+        [files, state](const ClassResults &results, const auto &proceed) {
             return ClassCsv::writeFiles(files, results, state, proceed);
         },
         {QStringLiteral("Die CSV-Dateien werden gespeichert …"),
