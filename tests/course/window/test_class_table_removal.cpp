@@ -1,9 +1,7 @@
 // Rows of files that are gone leave the class table over several turns of the event loop.
 // Whatever arrives meanwhile, the table ends as a table built afresh from the files left.
 
-#include "ClassColumns.h"
-#include "ClassFixtures.h"
-#include "ClassTableModel.h"
+#include "TableFixtures.h"
 #include "ParticipantProxy.h"
 
 #include <QItemSelectionModel>
@@ -13,14 +11,9 @@
 #include <chrono>
 #include <functional>
 
-using ClassFixtures::chapter6With;
+using namespace TableFixtures;
 
 namespace {
-
-const TAnswerRecord Low = chapter6With({});                       // 12 %
-const TAnswerRecord Middle = chapter6With({1, 2, 3, 4});          // 50 %
-const TAnswerRecord High = chapter6With({1, 2, 3, 4, 5, 6, 7});   // 100 %
-const int Overall = int(ClassColumns::participants().size()) - 1; // the overall percent
 
 // Three folders whose files take turns in the listing, with marks in no order, so each
 // folder's rows are spread over the table whichever column it is sorted by.
@@ -49,16 +42,6 @@ QList<int> allFiles()
     for (int i = 0; i < 60; ++i)
         files.append(i);
     return files;
-}
-
-// The table as the trainer sees it: every row's file and overall percent, top to bottom.
-QStringList shown(const QAbstractItemModel &proxy)
-{
-    QStringList rows;
-    for (int row = 0; row < proxy.rowCount(); ++row)
-        rows.append(proxy.index(row, ClassTableModel::FileColumn).data().toString() + QLatin1Char(' ') +
-                    proxy.index(row, Overall).data().toString());
-    return rows;
 }
 
 struct SortedTable {

@@ -1,22 +1,15 @@
 // A large class is sorted and filtered beside the window's thread. Whatever arrives, goes or
 // changes meanwhile, the table and the figures end as those worked out at once.
 
-#include "ClassColumns.h"
-#include "ClassFixtures.h"
-#include "ClassTableModel.h"
+#include "TableFixtures.h"
 #include "ParticipantProxy.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using ClassFixtures::chapter6With;
+using namespace TableFixtures;
 
 namespace {
-
-const TAnswerRecord Low = chapter6With({});                       // 12 %
-const TAnswerRecord Middle = chapter6With({1, 2, 3, 4});          // 50 %
-const TAnswerRecord High = chapter6With({1, 2, 3, 4, 5, 6, 7});   // 100 %
-const int Overall = int(ClassColumns::participants().size()) - 1; // the overall percent
 
 // Three folders whose files take turns, with marks in no order; "Zora" and "ähre" sort by
 // German rules, not by their bytes.
@@ -33,16 +26,6 @@ ClassBatch batchOf(int from, int to, const TAnswerRecord *forced = nullptr)
     for (int i = from; i < to; ++i)
         batch.results.push_back(scoreParticipant(fileAt(i), forced ? *forced : *records[i % 5]));
     return batch;
-}
-
-// The table as the trainer sees it: every row's file and overall percent, top to bottom.
-QStringList shown(const QAbstractItemModel &proxy)
-{
-    QStringList rows;
-    for (int row = 0; row < proxy.rowCount(); ++row)
-        rows.append(proxy.index(row, ClassTableModel::FileColumn).data().toString() + QLatin1Char(' ') +
-                    proxy.index(row, Overall).data().toString());
-    return rows;
 }
 
 struct Table {
