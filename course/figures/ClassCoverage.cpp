@@ -3,10 +3,16 @@
 #include "ClassResults.h"
 
 #include <QDir>
+#include <QLocale>
+
+QString countText(qsizetype count)
+{
+    return QLocale(QLocale::German).toString(count);
+}
 
 QString fileCountText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 Datei") : QStringLiteral("%1 Dateien").arg(count);
+    return count == 1 ? QStringLiteral("1 Datei") : QStringLiteral("%1 Dateien").arg(countText(count));
 }
 
 QString momentText(const QDateTime &moment)
@@ -19,7 +25,7 @@ QString coverageText(const ClassResults &results, const ReadingState &state)
 {
     const QString counts = QStringLiteral("%1 ausgewertet, %2 nicht auswertbar")
                                .arg(fileCountText(qsizetype(results.results().size())))
-                               .arg(results.unusable().size());
+                               .arg(countText(results.unusable().size()));
     if (state.unreachableSince.isValid() && state.lastSeen.isValid())
         return QStringLiteral("Stand von %1, der Ordner ist seit %2 nicht erreichbar: %3.")
             .arg(momentText(state.lastSeen), momentText(state.unreachableSince), counts);

@@ -49,5 +49,7 @@ QString noMatchText(const ParticipantFilter &filter);
 // may well hold answer files.
 QString nothingReadText();
 
-// "1 Datei", "52 Dateien".
+// A count as German readers write it: "52", "2.000", "100.000".
+QString countText(qsizetype count);
+// "1 Datei", "52 Dateien", "100.000 Dateien".
 QString fileCountText(qsizetype count);

@@ -199,7 +199,7 @@ CourseWindow::CourseWindow(const QString &folder, QWidget *parent)
     connect(m_loader, &ClassLoader::progress, this, [this](int done, int total) {
         m_progress->setRange(0, qMax(total, 1));
         m_progress->setValue(done);
-        showReading(QStringLiteral("%1 von %2").arg(done).arg(fileCountText(total)));
+        showReading(QStringLiteral("%1 von %2").arg(countText(done), fileCountText(total)));
     });
     connect(m_loader, &ClassLoader::runningChanged, this, [this](bool running) {
         m_reading = running;

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(button("SaveCsv")->isEnabled(), 20000);
         QVERIFY(button("SavePdf")->isEnabled());
         QVERIFY(button("SavePdf")->toolTip().isEmpty());
-        QCOMPARE(status(), QStringLiteral("2000 Dateien ausgewertet, 0 nicht auswertbar."));
+        QCOMPARE(status(), QStringLiteral("2.000 Dateien ausgewertet, 0 nicht auswertbar."));
     }
 
     // Cancelled before its first file, a reading knows nothing of the folder: it must not say
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(button("SaveCsv")->isEnabled());
         QCOMPARE(status(),
                  QStringLiteral("Unvollständig: Das Lesen wurde abgebrochen, enthalten sind nur die "
-                                "bis dahin gelesenen Dateien (2000 Dateien ausgewertet, 0 nicht "
+                                "bis dahin gelesenen Dateien (2.000 Dateien ausgewertet, 0 nicht "
                                 "auswertbar)."));
 
         const QString table = m_dir.filePath(QStringLiteral("Teil.csv"));
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(text.waitForFinished(60000));
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
         QCOMPARE(shown.count(QStringLiteral("teilnehmer-")), ClassSize);
-        QVERIFY(shown.contains(QStringLiteral("2000 Dateien ausgewertet, 0 nicht auswertbar.")));
+        QVERIFY(shown.contains(QStringLiteral("2.000 Dateien ausgewertet, 0 nicht auswertbar.")));
     }
 
     void anEmptyFolderIsSaidAndNotExported()
