@@ -8,11 +8,11 @@
 #include "GuiTestSetup.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
+#include "WindowTestHelpers.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,34 +23,9 @@
 
 using ClassFixtures::chapter6With;
 
-namespace {
-
-void saveAnswerFile(const QString &path, const TAnswerRecord &record)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QSaveFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TestBytes::ofRecord(record));
-    QVERIFY(file.commit());
-}
-
-QStringList row(const QAbstractItemModel *model, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < model->columnCount(); ++column)
-        texts.append(model->index(row, column).data().toString());
-    return texts;
-}
-
-QStringList column(const QAbstractItemModel *model, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->index(row, column).data().toString());
-    return texts;
-}
-
-} // namespace
+using WindowTestHelpers::column;
+using WindowTestHelpers::row;
+using WindowTestHelpers::saveAnswerFile;
 
 // The window's "Vergleich" tab, driven as a trainer would: "Vergleichen mit …" through the
 // dialog seam, the tables and the chart of the comparison, the earlier folder watched, and

@@ -12,6 +12,7 @@
 #include "QuestionCatalogue.h"
 #include "TestBytes.h"
 #include "TestFiles.h"
+#include "WindowTestHelpers.h"
 #include "TotalHistogram.h"
 
 #include <QBarSet>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -44,17 +44,10 @@
 #include <sys/stat.h>
 
 using ClassFixtures::chapter6With;
+using WindowTestHelpers::column;
+using WindowTestHelpers::saveAnswerFile;
 
 namespace {
-
-// As a participant's quiz saves it: the whole file replaced at once.
-void saveAnswerFile(const QString &path, const TAnswerRecord &record)
-{
-    QSaveFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TestBytes::ofRecord(record));
-    QVERIFY(file.commit());
-}
 
 QStringList seriesNames(const ChapterChart *chart)
 {
@@ -103,14 +96,6 @@ QStringList folderState(const QString &folder)
     }
     state.sort();
     return state;
-}
-
-QStringList column(const QAbstractItemModel *model, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->index(row, column).data().toString());
-    return texts;
 }
 
 } // namespace
